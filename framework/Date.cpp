@@ -4,7 +4,7 @@ namespace framework {
 
 namespace {
 const QDateTime& epoch() {
-    static const QDateTime e(QDate(1904, 1, 1), QTime(0, 0, 0), QTimeZone::UTC);
+    static const QDateTime e(QDate(1904, 1, 1), QTime(0, 0, 0), Qt::UTC);
     return e;
 }
 }  // namespace
@@ -18,7 +18,7 @@ Date Date::FromTotalSeconds(qint64 seconds) {
 }
 
 Date Date::FromDateTime(const QDateTime& dt) {
-    const QDateTime wall(dt.date(), dt.time(), QTimeZone::UTC);
+    const QDateTime wall(dt.date(), dt.time(), Qt::UTC);
     return FromTotalSeconds(epoch().secsTo(wall));
 }
 
