@@ -1,0 +1,144 @@
+#include "converter/Conversion.h"
+
+#include "app/ModuleLanguage.h"
+
+#include <QStringBuilder>
+
+namespace {
+
+// Reads the code point at i and steps past it; an unpaired surrogate stands for itself.
+inline char32_t NextCodePoint(const char16_t* p, qsizetype n, qsizetype& i) {
+    const char16_t u = p[i++];
+    if (QChar::isHighSurrogate(u) && i < n && QChar::isLowSurrogate(p[i]))
+        return QChar::surrogateToUcs4(u, p[i++]);
+    return u;
+}
+
+inline const char16_t* Units(const QString& s) { return reinterpret_cast<const char16_t*>(s.utf16()); }
+
+qsizetype CodePointCount(const QString& s) {
+    const char16_t* p = Units(s);
+    const qsizetype n = s.size();
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < n; ++count) NextCodePoint(p, n, i);
+    return count;
+}
+
+// A code point is at most 0x10FFFF = 1114111, seven digits.
+inline qsizetype DigitCount(char32_t c) {
+    return c < 10 ? 1 : c < 100 ? 2 : c < 1000 ? 3 : c < 10000 ? 4 : c < 100000 ? 5 : c < 1000000 ? 6 : 7;
+}
+
+void AppendPercentEscape(QString& out, char16_t u) {
+    static constexpr char16_t hex[] = u"0123456789ABCDEF";
+    const char16_t escape[3] = {u'%', hex[(u >> 4) & 0xF], hex[u & 0xF]};
+    out.append(reinterpret_cast<const QChar*>(escape), 3);
+}
+
+// In a mailto query "%" starts an escape, "&" a new header field and "#" the fragment; once the
+// browser has decoded the character references they would cut the subject short.
+QString EscapeSubject(const QString& subject) {
+    QString out;
+    out.reserve(subject.size());
+    for (const QChar ch : subject) {
+        const char16_t u = ch.unicode();
+        if (u == u'%' || u == u'&' || u == u'#')
+            AppendPercentEscape(out, u);
+        else
+            out.append(ch);
+    }
+    return out;
+}
+
+// Besides the query delimiters, the body sits in an unquoted attribute value, which quotes,
+// "<", ">", "`" and white space would end or break.
+inline bool BodyNeedsEscape(char16_t u) {
+    switch (u) {
+        case u'%': case u'&': case u'#': case u'<': case u'>': case u'"': case u'\'': case u'`':
+            return true;
+        default:
+            return u < 0x20 || u == 0x7F;
+    }
+}
+
+}  // namespace
+
+QString EncodeCharRefs(const QString& text) {
+    const char16_t* in = Units(text);
+    const qsizetype n = text.size();
+
+    // Size the result exactly first, so the writing pass never reallocates.
+    qsizetype outLen = 0;
+    for (qsizetype i = 0; i < n;) outLen += 2 + DigitCount(NextCodePoint(in, n, i));
+
+    QString out(outLen, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < n;) {
+        char32_t c = NextCodePoint(in, n, i);
+        *o++ = u'&';
+        *o++ = u'#';
+        o += DigitCount(c);
+        char16_t* d = o;
+        do {
+            *--d = char16_t(u'0' + c % 10);
+            c /= 10;
+        } while (c != 0);
+    }
+    return out;
+}
+
+QString EncodeMailBody(const QString& body) {
+    const char16_t* in = Units(body);
+    const qsizetype n = body.size();
+    QString out;
+    out.reserve(n + n / 4 + 8);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = in[i];
+        if (u == u' ') {
+            out.append(QLatin1String("%20"));
+        } else if (u == u'\r' || u == u'\n') {
+            out.append(QLatin1String("%0D"));
+            if (u == u'\r' && i + 1 < n && in[i + 1] == u'\n') ++i;  // CR LF is one line end
+        } else if (BodyNeedsEscape(u)) {
+            AppendPercentEscape(out, u);
+        } else {
+            out.append(QChar(u));
+        }
+    }
+    return out;
+}
+
+MailLinks MakeMailLinks(const QString& EmailAddress, const QString& LinkText, const QString& LinkTextHelp,
+                        const QString& Subject, const QString& BodyString, bool SubjectOn, bool BodyOn) {
+    MailLinks result;
+    auto fail = [&result](QString message) {
+        result.Message = std::move(message);
+        return result;
+    };
+
+    if (EmailAddress.isEmpty()) return fail(ModuleLanguage::langKeineEmailAdresse());
+    if (EmailAddress.count(QLatin1Char('@')) != 1) return fail(ModuleLanguage::langFalscheEmailAdresse());
+    const QString domain = EmailAddress.mid(EmailAddress.indexOf(QLatin1Char('@')) + 1);
+    if (CodePointCount(domain) < 4) return fail(ModuleLanguage::langFalscheEmailAdresse());
+    if (domain.startsWith(QLatin1Char('.'))) return fail(ModuleLanguage::langFalscheEmailAdresse());
+    if (LinkText.isEmpty()) return fail(ModuleLanguage::langKeinLinkText());
+
+    const QString address = EncodeCharRefs(EmailAddress);
+    const QString subject = EncodeCharRefs(EscapeSubject(Subject));
+    const QString title = EncodeCharRefs(LinkTextHelp);
+    const QString body = EncodeMailBody(BodyString);
+
+    QString query;
+    if (SubjectOn && BodyOn)
+        query = u"?subject=" % subject % u"&body=" % body;
+    else if (SubjectOn)
+        query = u"?subject=" % subject;
+    else if (BodyOn)
+        query = u"?subject=&body=" % body;
+
+    const QString tail = query % u" title=" % title % u">" % LinkText % u"</a>";
+    result.Passed = true;
+    result.EmailConverted = u"<a href=&#109&#97&#105&#108&#116&#111&#58" % address % tail;
+    result.EmailConvertedWithout = u"<a href=" % address % tail;
+    return result;
+}
