@@ -84,7 +84,7 @@ void AppendPercentEscape(QString& out, char16_t u) {
 }
 
 // In a mailto query "%" starts an escape, "&" a new header field and "#" the fragment; once the
-// browser has decoded the character references they would cut the subject short.
+// browser has decoded the character references, they would cut the subject short or garble it.
 QString EscapeSubject(const QString& subject) {
     QString out;
     out.reserve(subject.size());
