@@ -4,6 +4,9 @@
 
 #include <QStringBuilder>
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 // Reads the code point at i and steps past it; an unpaired surrogate stands for itself.
@@ -25,8 +28,53 @@ qsizetype CodePointCount(const QString& s) {
 }
 
 // A code point is at most 0x10FFFF = 1114111, seven digits.
-inline qsizetype DigitCount(char32_t c) {
+constexpr qsizetype DigitCount(char32_t c) {
     return c < 10 ? 1 : c < 100 ? 2 : c < 1000 ? 3 : c < 10000 ? 4 : c < 100000 ? 5 : c < 1000000 ? 6 : 7;
+}
+
+// Ready-made references for the first 256 code points, padded to eight units so that one fixed-size
+// copy writes any of them; text is mostly ASCII, and this keeps its loop free of digit branches.
+struct CharRef {
+    char16_t units[8];
+    qsizetype length;
+};
+
+constexpr std::array<CharRef, 256> MakeCharRefTable() {
+    std::array<CharRef, 256> table{};
+    for (char32_t c = 0; c < table.size(); ++c) {
+        CharRef& ref = table[c];
+        ref.length = 2 + DigitCount(c);
+        ref.units[0] = u'&';
+        ref.units[1] = u'#';
+        char32_t v = c;
+        for (qsizetype d = ref.length - 1; d >= 2; --d, v /= 10) ref.units[d] = char16_t(u'0' + v % 10);
+    }
+    return table;
+}
+
+constexpr std::array<CharRef, 256> kCharRefs = MakeCharRefTable();
+constexpr qsizetype kCharRefSlack = 8;  // room for the last fixed-size copy
+
+// Exact length of the encoded text, so that the writing pass never reallocates. The first loop
+// has no branches and treats every unit as a character of its own; that is exact unless the text
+// holds surrogate pairs, which the second loop then corrects to one character each.
+qsizetype EncodedLength(const char16_t* in, qsizetype n) {
+    qsizetype length = 0;
+    qsizetype surrogates = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = in[i];
+        length += 3 + (u >= 10) + (u >= 100) + (u >= 1000) + (u >= 10000);
+        surrogates += (u & 0xF800) == 0xD800;
+    }
+    if (surrogates == 0) return length;
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        if (QChar::isHighSurrogate(in[i]) && QChar::isLowSurrogate(in[i + 1])) {
+            const char32_t c = QChar::surrogateToUcs4(in[i], in[i + 1]);
+            length += 2 + DigitCount(c) - 2 * 7;  // one reference instead of two of seven units
+            ++i;
+        }
+    }
+    return length;
 }
 
 void AppendPercentEscape(QString& out, char16_t u) {
@@ -36,7 +84,7 @@ void AppendPercentEscape(QString& out, char16_t u) {
 }
 
 // In a mailto query "%" starts an escape, "&" a new header field and "#" the fragment; once the
-// browser has decoded the character references they would cut the subject short.
+// browser has decoded the character references, they would cut the subject short or garble it.
 QString EscapeSubject(const QString& subject) {
     QString out;
     out.reserve(subject.size());
@@ -67,14 +115,17 @@ QString EncodeCharRefs(const QString& text) {
     const char16_t* in = Units(text);
     const qsizetype n = text.size();
 
-    // Size the result exactly first, so the writing pass never reallocates.
-    qsizetype outLen = 0;
-    for (qsizetype i = 0; i < n;) outLen += 2 + DigitCount(NextCodePoint(in, n, i));
+    const qsizetype outLen = EncodedLength(in, n);
 
-    QString out(outLen, Qt::Uninitialized);
+    QString out(outLen + kCharRefSlack, Qt::Uninitialized);
     char16_t* o = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < n;) {
         char32_t c = NextCodePoint(in, n, i);
+        if (c < kCharRefs.size()) {
+            std::memcpy(o, kCharRefs[c].units, sizeof kCharRefs[c].units);
+            o += kCharRefs[c].length;
+            continue;
+        }
         *o++ = u'&';
         *o++ = u'#';
         o += DigitCount(c);
@@ -84,6 +135,7 @@ QString EncodeCharRefs(const QString& text) {
             c /= 10;
         } while (c != 0);
     }
+    out.resize(outLen);  // keeps the buffer; only drops the slack
     return out;
 }
 

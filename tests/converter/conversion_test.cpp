@@ -135,7 +135,7 @@ TEST(EncodeCharRefs, EveryCodePointInDecimal) {
     for (const auto& c : cases) EXPECT_EQ(EncodeCharRefs(c.in), c.out) << c.in.toStdString();
 
     // Every width of decimal number, at both ends.
-    const char32_t edges[] = {9, 10, 99, 100, 999, 1000, 9999, 10000, 65535, 65536,
+    const char32_t edges[] = {9, 10, 99, 100, 255, 256, 999, 1000, 9999, 10000, 65535, 65536,
                               99999, 100000, 999999, 1000000, 0x10FFFF};
     for (const char32_t cp : edges) {
         EXPECT_EQ(EncodeCharRefs(QString::fromUcs4(&cp, 1)), "&#" + QString::number(quint32(cp)));
