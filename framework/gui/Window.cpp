@@ -107,6 +107,7 @@ void Window::ApplyDesign() {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     }
+    designApplied_ = true;
     ApplyTabOrder();
     ApplyLocks();
 }
@@ -134,8 +135,8 @@ QRect Window::DesignRect(const QWidget* control) const {
 QRect Window::CurrentRect(const Placement& p) const {
     // Design places are in content coordinates; a control keeps its distance to each locked
     // edge and stretches when it is locked to both opposite edges.
-    const int dx = content_->width() - designSize_.width();
-    const int dy = content_->height() - designSize_.height();
+    const int dx = designApplied_ ? content_->width() - designSize_.width() : 0;
+    const int dy = designApplied_ ? content_->height() - designSize_.height() : 0;
     QRect r = p.design;
     if (p.locks & LockRight) {
         if (p.locks & LockLeft)
@@ -157,7 +158,7 @@ QRect Window::CurrentRect(const Placement& p) const {
 }
 
 void Window::ApplyLocks() {
-    if (!resizeable_) return;
+    if (!designApplied_) return;
     for (const Placement& p : std::as_const(placements_)) p.control->setGeometry(CurrentRect(p));
 }
 
@@ -178,6 +179,12 @@ void Window::ApplyTabOrder() {
     };
     walk(content_);
     for (int i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // The window opens with the focus on the first stop.
+    for (QWidget* stop : chain)
+        if (stop->isEnabled()) {
+            stop->setFocus();
+            break;
+        }
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {

@@ -118,6 +118,7 @@ private:
     bool resizeable_ = true;
     bool visibleWhenBuilt_ = true;
     bool changed_ = false;
+    bool designApplied_ = false;
     bool open_ = true;
     QHash<QString, QObject*> controls_;
     QStringList controlOrder_;

@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+
+#include "framework/Date.h"
+#include "framework/gui/Application.h"
+
+// The application object. NewAppInstance makes the one instance with its version data, its
+// menu bar and its two menu handlers; Instance returns it afterwards.
+class App : public framework::Application {
+    Q_OBJECT
+public:
+    static App* NewAppInstance();
+    static App* Instance();
+
+    ~App() override;
+
+    // The version file's address and the version text; written only by InitValues.
+    QString AppURLField;
+    QString CurAppVersion;
+
+    void InitValues();
+    // The moment the program was built, a new Date on every call.
+    framework::Date BuildDate() const;
+
+    bool Event_HandleAppleEvent(const QString& eventClass, const QString& eventID);
+    bool _langWindowlangTitel_Action();
+    bool _MnuRateOnAppStore_Action();
+
+protected:
+    App() = default;
+
+    void Event_Open() override;
+    void Event_Activate() override;
+    bool Event_CancelClose() override;
+    void Event_AppearanceChanged() override;
+};
