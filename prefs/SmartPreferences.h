@@ -44,6 +44,10 @@ public:
 
     bool IsDirty() const { return mUseAppSupportFolder && mIsDirty; }
 
+protected:
+    // A store that keeps its values in memory only and touches no file.
+    SmartPreferences() : mPrefsDict(framework::NewDictionary()) {}
+
 private:
     friend struct SmartPreferencesConversion;
 

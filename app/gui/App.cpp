@@ -6,6 +6,11 @@
 #include "app/gui/MenuBar1.h"
 #include "converter/gui/Window1.h"
 #include "framework/gui/ShowURL.h"
+#include "prefs/SmartPreferences.h"
+
+namespace {
+class MemoryPreferences : public SmartPreferences {};
+}  // namespace
 
 App* App::NewAppInstance() {
     auto* app = new App();
@@ -24,6 +29,18 @@ void App::InitValues() {
     CurAppVersion = QString::number(MajorVersion()) + "." + QString::number(MinorVersion()) + "." +
                     QString::number(BugVersion());
     AppURLField = QString::fromLatin1(Config::HomePageURLSecure) + "/sw_version/" + ShortVersion() + ".plist";
+}
+
+SmartPreferences& App::Prefs() {
+    if (!prefsBuilt_) {
+        prefsBuilt_ = true;
+        try {
+            prefs_ = std::make_unique<SmartPreferences>(QStringLiteral("Obrelix"), false);
+        } catch (...) {
+            prefs_ = std::make_unique<MemoryPreferences>();
+        }
+    }
+    return *prefs_;
 }
 
 framework::Date App::BuildDate() const { return AppBuildDate(); }

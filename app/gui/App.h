@@ -1,8 +1,11 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "framework/Date.h"
 #include "framework/gui/Application.h"
+
+class SmartPreferences;
 
 // The application object. NewAppInstance makes the one instance with its version data, its
 // menu bar and its two menu handlers; Instance returns it afterwards.
@@ -19,6 +22,9 @@ public:
     QString CurAppVersion;
 
     void InitValues();
+    // The one preferences store, built at the first call. Should building it fail, the
+    // program goes on with an empty store that lives in memory only.
+    SmartPreferences& Prefs();
     // The moment the program was built, a new Date on every call.
     framework::Date BuildDate() const;
 
@@ -33,4 +39,8 @@ protected:
     void Event_Activate() override;
     bool Event_CancelClose() override;
     void Event_AppearanceChanged() override;
+
+private:
+    bool prefsBuilt_ = false;
+    std::unique_ptr<SmartPreferences> prefs_;
 };
