@@ -28,19 +28,18 @@ public:
     // The moment the program was built, a new Date on every call.
     framework::Date BuildDate() const;
 
-    bool Event_HandleAppleEvent(const QString& eventClass, const QString& eventID);
-    bool _langWindowlangTitel_Action();
-    bool _MnuRateOnAppStore_Action();
-
-protected:
-    App() = default;
-
+    // Events raised by the layer; public so the start-up and tests can reach them.
     void Event_Open() override;
     void Event_Activate() override;
     bool Event_CancelClose() override;
     void Event_AppearanceChanged() override;
+    bool Event_HandleAppleEvent(const QString& eventClass, const QString& eventID);
+    bool _langWindowlangTitel_Action();
+    bool _MnuRateOnAppStore_Action();
 
 private:
+    App() = default;
+
     bool prefsBuilt_ = false;
     std::unique_ptr<SmartPreferences> prefs_;
 };
