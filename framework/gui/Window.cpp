@@ -108,6 +108,7 @@ void Window::ApplyDesign() {
         setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     }
     designApplied_ = true;
+    lastSize_ = designSize_;
     ApplyTabOrder();
     ApplyLocks();
 }
@@ -122,8 +123,7 @@ void Window::Place(QWidget* control, QWidget* container, const QRect& designRect
     if (!container) container = content_;
     control->setParent(container);
     placements_.append({control, container, designRect, locks, tabIndex});
-    const Placement& p = placements_.last();
-    control->setGeometry(CurrentRect(p));
+    control->setGeometry(LocalDesignRect(placements_.last()));
 }
 
 QRect Window::DesignRect(const QWidget* control) const {
@@ -132,34 +132,45 @@ QRect Window::DesignRect(const QWidget* control) const {
     return {};
 }
 
-QRect Window::CurrentRect(const Placement& p) const {
-    // Design places are in content coordinates; a control keeps its distance to each locked
-    // edge and stretches when it is locked to both opposite edges.
-    const int dx = designApplied_ ? content_->width() - designSize_.width() : 0;
-    const int dy = designApplied_ ? content_->height() - designSize_.height() : 0;
-    QRect r = p.design;
-    if (p.locks & LockRight) {
-        if (p.locks & LockLeft)
-            r.setWidth(r.width() + dx);
-        else
-            r.moveLeft(r.left() + dx);
-    }
-    if (p.locks & LockBottom) {
-        if (p.locks & LockTop)
-            r.setHeight(r.height() + dy);
-        else
-            r.moveTop(r.top() + dy);
-    }
+QRect Window::LocalDesignRect(const Placement& p) const {
     if (p.container != content_) {
         for (const Placement& outer : placements_)
-            if (outer.control == p.container) return r.translated(-CurrentRect(outer).topLeft());
+            if (outer.control == p.container) return p.design.translated(-outer.design.topLeft());
     }
-    return r;
+    return p.design;
 }
 
 void Window::ApplyLocks() {
-    if (!designApplied_) return;
-    for (const Placement& p : std::as_const(placements_)) p.control->setGeometry(CurrentRect(p));
+    // When the content area changes size, each control keeps its distance to the edges it is
+    // locked to and stretches when locked to both opposite edges. Moves are relative to the last
+    // size, so a place set by a handler is kept.
+    const QSize now = content_->size();
+    if (!designApplied_ || now == lastSize_) return;
+    const int dx = now.width() - lastSize_.width();
+    const int dy = now.height() - lastSize_.height();
+    lastSize_ = now;
+    QHash<const QWidget*, QPoint> moved;
+    for (const Placement& p : std::as_const(placements_)) {
+        QPoint shift;
+        QSize grow(0, 0);
+        if (p.locks & LockRight) {
+            if (p.locks & LockLeft)
+                grow.setWidth(dx);
+            else
+                shift.setX(dx);
+        }
+        if (p.locks & LockBottom) {
+            if (p.locks & LockTop)
+                grow.setHeight(dy);
+            else
+                shift.setY(dy);
+        }
+        moved.insert(p.control, shift);
+        QRect g = p.control->geometry();
+        g.translate(shift - moved.value(p.container));
+        g.setSize(g.size() + grow);
+        p.control->setGeometry(g);
+    }
 }
 
 void Window::ApplyTabOrder() {

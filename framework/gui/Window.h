@@ -106,7 +106,7 @@ private:
     void ApplyDesign();
     void ApplyTabOrder();
     void ApplyLocks();
-    QRect CurrentRect(const Placement& p) const;
+    QRect LocalDesignRect(const Placement& p) const;
     void Unregister();
 
     QString className_;
@@ -119,6 +119,7 @@ private:
     bool visibleWhenBuilt_ = true;
     bool changed_ = false;
     bool designApplied_ = false;
+    QSize lastSize_;
     bool open_ = true;
     QHash<QString, QObject*> controls_;
     QStringList controlOrder_;

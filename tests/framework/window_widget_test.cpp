@@ -114,6 +114,41 @@ TEST_F(WindowTest, ARefusedCloseKeepsTheWindowOpen) {
     EXPECT_FALSE(journal().contains("Close"));
 }
 
+class LockWindow : public framework::Window {
+public:
+    LockWindow() : framework::Window("LockWindow.LockWindow") {}
+    QWidget* bar = nullptr;
+    QWidget* corner = nullptr;
+    QWidget* inside = nullptr;
+
+protected:
+    void CreateControls() override {
+        bar = new QWidget;
+        Place(bar, Content(), {0, 80, 200, 20}, LockLeft | LockRight | LockBottom, 0);
+        corner = new QWidget;
+        Place(corner, Content(), {170, 5, 20, 20}, LockTop | LockRight, 1);
+        inside = new QWidget;
+        Place(inside, corner, {172, 7, 10, 10}, LockTop | LockRight, 0);
+    }
+    void Layout() override {
+        SetContentSize(200, 100);
+        SetMinimumContentSize(100, 50);
+    }
+};
+
+TEST_F(WindowTest, LockedControlsFollowTheEdgesTheyAreLockedTo) {
+    auto* w = new LockWindow;
+    w->Construct();
+    EXPECT_EQ(w->inside->geometry(), QRect(2, 2, 10, 10));  // inside its container
+    w->Content()->resize(250, 130);
+    EXPECT_EQ(w->bar->geometry(), QRect(0, 110, 250, 20));
+    EXPECT_EQ(w->corner->geometry(), QRect(220, 5, 20, 20));
+    EXPECT_EQ(w->inside->geometry(), QRect(2, 2, 10, 10));  // locked like its container: stays put inside it
+    w->corner->move(100, 5);                                // a place set by the program stays
+    w->Content()->resize(260, 130);
+    EXPECT_EQ(w->corner->geometry(), QRect(110, 5, 20, 20));
+}
+
 TEST(TimerTest, ModesAndRestart) {
     framework::Timer timer;
     int ticks = 0;
