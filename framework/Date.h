@@ -24,6 +24,12 @@ public:
 
     QDateTime ToDateTime() const;  // wall-clock fields, as UTC so nothing shifts them
 
+    // "YYYY-MM-DD HH:MM:SS", every field zero-padded.
+    QString SQLDateTime() const;
+    // Reads "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD" (midnight); any other text, or a field out of
+    // range, raises InvalidArgumentException.
+    static Date FromSQLDateTime(const QString& text);
+
     bool operator==(const Date& other) const { return seconds_ == other.seconds_; }
     bool operator!=(const Date& other) const { return !(*this == other); }
 

@@ -7,7 +7,7 @@ packages=(
   cmake g++ pkg-config
   qt6-base-dev libpugixml-dev libqrencode-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-apps netpbm
   python3 fonts-dejavu-core
 )
 

@@ -1,0 +1,79 @@
+#include "app/gui/App.h"
+
+#include "app/AppVersion.h"
+#include "app/Config.h"
+#include "app/ModuleLanguage.h"
+#include "app/gui/MenuBar1.h"
+#include "converter/gui/Window1.h"
+#include "framework/gui/ShowURL.h"
+#include "prefs/SmartPreferences.h"
+
+namespace {
+class MemoryPreferences : public SmartPreferences {};
+}  // namespace
+
+App* App::NewAppInstance() {
+    auto* app = new App();
+    app->SetVersionData(AppVersionData());
+    app->SetMenuBar(MenuBar1::Instance());
+    app->AddMenuHandler(QStringLiteral("langWindowlangTitel"), [app] { return app->_langWindowlangTitel_Action(); });
+    app->AddMenuHandler(QStringLiteral("MnuRateOnAppStore"), [app] { return app->_MnuRateOnAppStore_Action(); });
+    return app;
+}
+
+App* App::Instance() { return static_cast<App*>(framework::Application::Instance()); }
+
+App::~App() = default;
+
+void App::InitValues() {
+    CurAppVersion = QString::number(MajorVersion()) + "." + QString::number(MinorVersion()) + "." +
+                    QString::number(BugVersion());
+    AppURLField = QString::fromLatin1(Config::HomePageURLSecure) + "/sw_version/" + ShortVersion() + ".plist";
+}
+
+SmartPreferences& App::Prefs() {
+    if (!prefsBuilt_) {
+        prefsBuilt_ = true;
+        try {
+            prefs_ = std::make_unique<SmartPreferences>(QStringLiteral("Obrelix"), false);
+        } catch (...) {
+            prefs_ = std::make_unique<MemoryPreferences>();
+        }
+    }
+    return *prefs_;
+}
+
+framework::Date App::BuildDate() const { return AppBuildDate(); }
+
+void App::Event_Open() {
+    SetAllowAutoQuit(true);
+    InitValues();
+}
+
+void App::Event_Activate() { Window1::Instance()->Show(); }
+
+bool App::Event_CancelClose() {
+    // Never builds a main window here: after the main window has closed there is nothing of
+    // it to record, and a new one would open while the program quits.
+    return false;
+}
+
+void App::Event_AppearanceChanged() { Window1::Instance()->UpdateItems(); }
+
+bool App::Event_HandleAppleEvent(const QString& eventClass, const QString& eventID) {
+    if (eventClass == QLatin1String("aevt") && eventID == QLatin1String("rapp")) {
+        Window1::Instance();
+        return true;
+    }
+    return false;
+}
+
+bool App::_langWindowlangTitel_Action() {
+    Window1::Instance()->Show();
+    return true;
+}
+
+bool App::_MnuRateOnAppStore_Action() {
+    framework::ShowURL(ModuleLanguage::langiTunesLink());
+    return true;
+}

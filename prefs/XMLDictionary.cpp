@@ -1,0 +1,397 @@
+#include "prefs/XMLDictionary.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QString>
+#include <string>
+#include <unistd.h>
+
+#include "framework/Base64.h"
+#include "framework/Exceptions.h"
+#include "framework/Val.h"
+
+namespace XMLDictionary {
+
+using framework::Color;
+using framework::Date;
+using framework::Dictionary;
+using framework::VariantArray;
+
+namespace {
+
+constexpr const char* kPlistDoctype =
+    "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
+constexpr const char* kXmldictDoctype =
+    "<!DOCTYPE xmldict PUBLIC \"-//Corvandel//DTD XMLDICT 1.1//EN\" "
+    "\"http://www.corvandel.example/DTDs/XMLDict-1.1.dtd\">";
+
+// Stands in for a carriage return inside text until serialisation (see ExportXML).
+constexpr char16_t kCarriageReturnMark = 0xFFFF;
+const std::string kCarriageReturnMarkUtf8 = "\xEF\xBF\xBF";
+
+bool allowedInXml(char32_t c) {
+    if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
+    if (c >= 0xD800 && c <= 0xDFFF) return false;
+    return c != 0xFFFE && c != 0xFFFF;
+}
+
+// UTF-8 of a text with every character XML 1.0 forbids left out, so one pasted control
+// character cannot make the whole file unreadable. Carriage returns become the mark.
+std::string xmlText(const QString& text) {
+    QString clean;
+    clean.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            clean += c;
+            clean += text[++i];
+            continue;
+        }
+        if (!allowedInXml(c.unicode())) continue;
+        clean += c == QLatin1Char('\r') ? QChar(kCarriageReturnMark) : c;
+    }
+    return clean.toStdString();
+}
+
+const void* identity(const Variant& container) {
+    if (auto a = container.toArray()) return a.get();
+    return container.toObject().get();
+}
+
+struct Export {
+    QSet<const void*> visited;
+    bool plist = true;
+};
+
+void indentNode(pugi::xml_node node, int depth, bool closing) {
+    if (depth < 0) return;
+    const std::string layout = "\r\n" + std::string(static_cast<size_t>(depth), '\t');
+    node.parent().insert_child_before(pugi::node_pcdata, node).set_value(layout.c_str());
+    if (closing) node.append_child(pugi::node_pcdata).set_value(layout.c_str());
+}
+
+void appendText(pugi::xml_node element, const std::string& text) {
+    element.append_child(pugi::node_pcdata).set_value(text.c_str());
+}
+
+// Base64 lines, each at the indentation of the element's start tag.
+void appendBase64(pugi::xml_node element, const QByteArray& bytes, int depth) {
+    const QList<QByteArray> lines = framework::EncodeBase64(bytes, 45).split('\n');
+    for (QByteArray line : lines) {
+        if (line.endsWith('\r')) line.chop(1);
+        auto text = element.append_child(pugi::node_pcdata);
+        text.set_value(line.constData());
+        indentNode(text, depth, false);
+    }
+}
+
+void parseStorage(const Variant& storage, pugi::xml_node node, Export& ex, int depth, int level) {
+    if (level > kMaxNesting) throw framework::RuntimeException("nesting too deep to write");
+    const void* id = identity(storage);
+    if (ex.visited.contains(id)) return;
+    ex.visited.insert(id);
+
+    const int n = StorageCount(storage);
+    for (int i = 0; i < n; ++i) {
+        const Variant key = StorageKey(storage, i);
+        if (!key.isNil()) {
+            auto keyNode = node.append_child("key");
+            appendText(keyNode, xmlText(key.toString()));
+            indentNode(keyNode, depth, false);
+        }
+
+        const Variant v = StorageValue(storage, i);
+        pugi::xml_node element;
+        bool endTag = false;
+        const auto add = [&](const char* name) { return element = node.append_child(name); };
+        switch (v.kind()) {
+        case Variant::Kind::Array:
+            parseStorage(v, add("array"), ex, depth + 1, level + 1);
+            endTag = true;
+            break;
+        case Variant::Kind::Nil: add(ex.plist ? "false" : "null"); break;
+        case Variant::Kind::Int32:
+        case Variant::Kind::Int64: appendText(add("integer"), std::to_string(v.toInt64())); break;
+        case Variant::Kind::Double: appendText(add("real"), v.toString().toStdString()); break;
+        case Variant::Kind::Date: {
+            QString text = v.toDate().SQLDateTime();
+            if (ex.plist) text = text.replace(10, 1, QLatin1Char('T')) + QLatin1Char('Z');
+            appendText(add("date"), text.toStdString());
+            break;
+        }
+        case Variant::Kind::String: appendText(add("string"), xmlText(v.toString())); break;
+        case Variant::Kind::Boolean: add(v.toBool() ? "true" : "false"); break;
+        case Variant::Kind::Color:
+            if (!ex.plist)
+                appendText(add("color"), "#" + QString::number(v.toColor().value, 16).toUpper().toStdString());
+            break;
+        case Variant::Kind::Bytes:
+            appendBase64(add("data"), v.toBytes(), depth);
+            endTag = true;
+            break;
+        case Variant::Kind::Object:
+            if (v.toDictionary()) {
+                parseStorage(v, add("dict"), ex, depth + 1, level + 1);
+                endTag = true;
+            } else if (auto file = std::dynamic_pointer_cast<FolderItem>(v.toObject()); file && !ex.plist) {
+                appendBase64(add("file"), file->GetSaveInfo(), depth);
+                endTag = true;
+            }
+            break;
+        }
+        if (!element) add(ex.plist ? "false" : "null");
+        indentNode(element, depth, endTag);
+    }
+}
+
+}  // namespace
+
+// ---- container helpers ----
+
+int StorageCount(const Variant& container) {
+    if (auto d = container.toDictionary()) return d->Count();
+    if (auto a = container.toArray()) return static_cast<int>(a->size());
+    return 0;
+}
+
+Variant StorageKey(const Variant& container, int index) {
+    if (auto d = container.toDictionary()) return d->Key(index);
+    return Variant();
+}
+
+Variant StorageValue(const Variant& container, int index) {
+    if (auto d = container.toDictionary()) return d->ValueAt(index);
+    if (auto a = container.toArray()) return a->at(index);
+    return Variant();
+}
+
+Variant StorageByKey(const Variant& container, const Variant& key) {
+    if (auto d = container.toDictionary()) return d->Lookup(key, Variant());
+    return Variant();
+}
+
+void StoreValue(const Variant& key, const Variant& value, const Variant& container) {
+    if (auto a = container.toArray()) {
+        a->append(value);
+    } else if (auto d = container.toDictionary(); d && !key.isNil()) {
+        d->Value(key, value);
+    }
+}
+
+// ---- writer ----
+
+std::unique_ptr<pugi::xml_document> ExportXML(const DictionaryPtr& dict, bool plist, bool indent) {
+    if (!dict) throw framework::NilObjectException();
+    auto doc = std::make_unique<pugi::xml_document>();
+    auto decl = doc->append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+
+    Export ex;
+    ex.plist = plist;
+    const int depth = indent ? 1 : -1000;
+    auto root = doc->append_child(plist ? "plist" : "xmldict");
+    root.append_attribute("version") = plist ? "1.0" : "1.1";
+    if (plist) {
+        auto top = root.append_child("dict");
+        parseStorage(Variant(dict), top, ex, depth, 1);
+        indentNode(root, 0, true);
+        indentNode(top, 0, true);
+    } else {
+        parseStorage(Variant(dict), root, ex, depth, 1);
+        indentNode(root, 0, true);
+    }
+    doc->append_child(pugi::node_pcdata).set_value("\r\n");
+    return doc;
+}
+
+QByteArray ExportXMLString(const DictionaryPtr& dict, bool plist, bool indent) {
+    const auto doc = ExportXML(dict, plist, indent);
+    struct Writer : pugi::xml_writer {
+        std::string out;
+        void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+    } writer;
+    doc->save(writer, "", pugi::format_raw, pugi::encoding_utf8);
+
+    std::string text = std::move(writer.out);
+    const size_t lineEnd = text.find("\r\n");
+    if (lineEnd != std::string::npos)
+        text.insert(lineEnd + 2, std::string(plist ? kPlistDoctype : kXmldictDoctype) + "\r\n");
+    for (size_t at = text.find(kCarriageReturnMarkUtf8); at != std::string::npos;
+         at = text.find(kCarriageReturnMarkUtf8, at))
+        text.replace(at, kCarriageReturnMarkUtf8.size(), "&#13;");
+    return QByteArray::fromStdString(text);
+}
+
+bool SaveXML(const DictionaryPtr& dict, const FolderItem& file, bool plist, bool indent) {
+    const QByteArray text = ExportXMLString(dict, plist, indent);
+    if (text.isEmpty()) return false;
+    // The old file stays whole until the new one is completely on disk. Unbuffered, so a short
+    // write shows here rather than in a flush whose failure the commit would not see; and the
+    // data must reach the disk (fsync reports a full disk that delayed allocation hid so far).
+    QSaveFile out(file.Path());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (out.write(text) != text.size() || ::fsync(out.handle()) != 0) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+// ---- reader ----
+
+namespace {
+
+QString nodeContents(pugi::xml_node node) {
+    std::string text;
+    for (auto child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata) {
+            text += child.value();
+        } else {
+            struct Writer : pugi::xml_writer {
+                std::string* out;
+                void write(const void* data, size_t size) override {
+                    out->append(static_cast<const char*>(data), size);
+                }
+            } writer;
+            writer.out = &text;
+            child.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+        }
+    }
+    return QString::fromStdString(text);
+}
+
+double readReal(const QString& text) {
+    // The writer's forms of the special values, which other plist tools write the same way.
+    const QString t = text.trimmed().toLower();
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    const QString word = (negative || t.startsWith(QLatin1Char('+'))) ? t.mid(1) : t;
+    if (word == QLatin1String("inf") || word == QLatin1String("infinity"))
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    if (word == QLatin1String("nan")) return std::numeric_limits<double>::quiet_NaN();
+    return framework::Val(text);
+}
+
+Color readColor(QString text) {
+    if (text.startsWith(QLatin1Char('#'))) text.remove(0, 1);
+    quint64 value = 0;
+    for (const QChar c : text) {
+        const int digit = QStringLiteral("0123456789abcdef").indexOf(c.toLower());
+        if (digit < 0) break;
+        value = value * 16 + static_cast<quint64>(digit);
+        if (value > 0xFFFFFFFFu) return Color{0xFFFFFFFFu};
+    }
+    return Color{static_cast<quint32>(value)};
+}
+
+void parseXML(pugi::xml_node element, const Variant& container, int level) {
+    if (level > kMaxNesting) throw framework::XmlException("nesting too deep");
+    Variant pending;
+    for (auto child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        const std::string_view name = child.name();
+        if (pending.isNil() && name == "key") {
+            pending = nodeContents(child);
+            continue;
+        }
+        Variant value;
+        bool produced = true;
+        if (name == "null") {
+        } else if (name == "integer") {
+            value = framework::IntegerVal(nodeContents(child));
+        } else if (name == "real") {
+            value = readReal(nodeContents(child));
+        } else if (name == "date") {
+            QString text = nodeContents(child);
+            if (text.endsWith(QLatin1Char('Z'))) {
+                text.chop(1);
+                const qsizetype t = text.indexOf(QLatin1Char('T'));
+                if (t >= 0) text[t] = QLatin1Char(' ');
+            }
+            try {
+                value = Date::FromSQLDateTime(text);
+            } catch (const framework::InvalidArgumentException&) {
+                produced = false;  // one unreadable date costs only its own entry
+            }
+        } else if (name == "string") {
+            value = nodeContents(child);
+        } else if (name == "dict") {
+            auto dict = StorageByKey(container, pending).toDictionary();
+            if (!dict) dict = framework::NewDictionary();
+            parseXML(child, Variant(dict), level + 1);
+            value = dict;
+        } else if (name == "array") {
+            auto array = std::make_shared<VariantArray>();
+            parseXML(child, Variant(array), level + 1);
+            value = array;
+        } else if (name == "data") {
+            value = framework::DecodeBase64(nodeContents(child).toLatin1());
+        } else if (name == "file") {
+            value = Variant(FolderItem::FromSaveInfo(framework::DecodeBase64(nodeContents(child).toLatin1())));
+        } else if (name == "true") {
+            value = true;
+        } else if (name == "false") {
+            value = false;
+        } else if (name == "color") {
+            value = readColor(nodeContents(child));
+        } else {
+            produced = false;
+        }
+        if (produced) StoreValue(pending, value, container);
+        pending = Variant();
+    }
+}
+
+pugi::xml_node firstElement(pugi::xml_node node) {
+    for (auto child = node.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element) return child;
+    return pugi::xml_node();
+}
+
+}  // namespace
+
+bool LoadXML(const DictionaryPtr& dict, pugi::xml_document& doc) {
+    if (!dict) throw framework::NilObjectException();
+    try {
+        const auto root = doc.document_element();
+        if (!root) return false;
+        const double version = framework::Val(QString::fromUtf8(root.attribute("version").value()));
+        if (std::string_view(root.name()) != "plist") {
+            if (version > framework::Val(QStringLiteral("1.1"))) return false;
+            parseXML(root, Variant(dict), 1);
+            return true;
+        }
+        const auto top = firstElement(root);
+        if (!top || std::string_view(top.name()) != "dict") return false;
+        if (version > framework::Val(QStringLiteral("1.0"))) return false;
+        parseXML(top, Variant(dict), 1);
+        return true;
+    } catch (const framework::XmlException&) {
+        return false;
+    }
+}
+
+bool LoadXML(const DictionaryPtr& dict, const QByteArray& text) {
+    if (!dict) throw framework::NilObjectException();
+    pugi::xml_document doc;
+    // Whitespace-only text is a value of its own; comments count toward an element's text.
+    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments;
+    if (!doc.load_buffer(text.constData(), static_cast<size_t>(text.size()), options)) return false;
+    return LoadXML(dict, doc);
+}
+
+bool LoadXML(const DictionaryPtr& dict, const FolderItem& file) {
+    if (!dict) throw framework::NilObjectException();
+    if (QFileInfo(file.Path()).isDir()) return false;
+    QFile in(file.Path());
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = in.readAll();
+    if (in.error() != QFileDevice::NoError) return false;
+    in.close();
+    return LoadXML(dict, text);
+}
+
+}  // namespace XMLDictionary

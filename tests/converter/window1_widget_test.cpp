@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/gui/Images.h"
+#include "app/gui/MenuBar1.h"
+#include "converter/gui/Window1.h"
+#include "framework/gui/ControlStyle.h"
+
+namespace {
+
+class Window1Test : public ::testing::Test {
+protected:
+    void SetUp() override { w = Window1::Instance(); }
+    void TearDown() override {
+        for (framework::Window* open : framework::Window::OpenWindows()) delete open;
+    }
+    QRect placeOf(const QWidget* control) const {
+        return QRect(control->mapTo(w->Content(), QPoint(0, 0)), control->size());
+    }
+    Window1* w = nullptr;
+};
+
+QString captionOf(const QObject* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* group = qobject_cast<const framework::GroupBox*>(control)) return group->title();
+    if (auto* box = qobject_cast<const QCheckBox*>(control)) return box->text();
+    if (auto* field = qobject_cast<const QLineEdit*>(control)) return field->text();
+    if (auto* area = qobject_cast<const framework::TextArea*>(control)) return area->Text();
+    return {};
+}
+
+TEST_F(Window1Test, ControlsInCreationOrderAtTheirPlacesWithTextsAndStates) {
+    struct Row {
+        const char* name;
+        const char* parent;  // nullptr: the window itself
+        QRect place;
+        const char* caption;
+        const char* helpTag;
+        bool visible;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"cvInfoLine", nullptr, {0, 466, 694, 20}, "", "", true, true},
+        {"InfoLine", "cvInfoLine", {8, 469, 679, 16}, "Untitled", "", true, true},
+        {"gbHTMLpreview", nullptr, {20, 395, 362, 58}, "HTML Preview", "", true, true},
+        {"LabelPreview", "gbHTMLpreview", {30, 418, 340, 20}, "", "", true, true},
+        {"gbHTMLtext", nullptr, {20, 226, 362, 149}, "HTML Text", "", true, true},
+        {"EmailConvertedWithout", "gbHTMLtext", {30, 334, 340, 22}, "", "", true, true},
+        {"CanvasClip2", "gbHTMLtext", {345, 307, 24, 24}, "", "Copy text to the clipboard", false, true},
+        {"StaticText4", "gbHTMLtext", {30, 314, 311, 20}, "Converted address without \"mailto:\"", "", true, true},
+        {"EmailConverted", "gbHTMLtext", {30, 280, 340, 22}, "", "", true, true},
+        {"CanvasClip1", "gbHTMLtext", {345, 252, 24, 24}, "", "Copy text to the clipboard", false, true},
+        {"StaticText3", "gbHTMLtext", {30, 260, 311, 20}, "Converted address with \"mailto:\"", "", true, true},
+        {"cvShare1", "gbHTMLtext", {315, 252, 24, 24}, "", "Share text", false, true},
+        {"cvShare2", "gbHTMLtext", {315, 307, 24, 24}, "", "Share text", false, true},
+        {"CheckBoxSubject", nullptr, {394, 28, 255, 20}, "Subject", "", true, true},
+        {"CheckBoxBody", nullptr, {394, 101, 278, 20}, "Body", "", true, true},
+        {"tfSubject", nullptr, {394, 56, 278, 21}, "", "", true, false},
+        {"TextAreaBody", nullptr, {394, 131, 278, 323}, "", "", true, false},
+        {"TimerInfoLine", nullptr, {}, "", "", false, true},
+        {"cvShare", nullptr, {650, 7, 24, 24}, "", "Share a link to this app on...", false, true},
+        {"gbParameter", nullptr, {20, 20, 360, 186}, "Parameter", "", true, true},
+        {"StaticTextHelpTag", "gbParameter", {30, 144, 254, 20}, "Link text title tag", "", true, true},
+        {"tfLinkTextHelp", "gbParameter", {30, 164, 340, 22}, "", "", true, true},
+        {"tfLinkText", "gbParameter", {30, 110, 340, 22}, "", "", true, true},
+        {"StaticText2", "gbParameter", {30, 90, 158, 20}, "Link text", "", true, true},
+        {"tfEmail", "gbParameter", {28, 56, 340, 22}, "", "", true, true},
+        {"StaticText1", "gbParameter", {30, 36, 215, 20}, "E-mail address", "", true, true},
+        {"CanvasSpenden", nullptr, {589, 7, 85, 25}, "", "", true, true},
+    };
+    QStringList order;
+    for (const Row& r : rows) order << r.name;
+    EXPECT_EQ(w->ControlNames(), order);
+
+    for (const Row& r : rows) {
+        QObject* control = w->Control(r.name);
+        ASSERT_NE(control, nullptr) << r.name;
+        auto* widget = qobject_cast<QWidget*>(control);
+        if (!widget) continue;  // the timer
+        EXPECT_EQ(placeOf(widget), r.place) << r.name;
+        QWidget* expectedParent = r.parent ? w->ControlAs<QWidget>(r.parent) : w->Content();
+        EXPECT_EQ(widget->parentWidget(), expectedParent) << r.name;
+        EXPECT_EQ(captionOf(widget), QString::fromUtf8(r.caption)) << r.name;
+        EXPECT_EQ(framework::HelpTag(widget), QString::fromUtf8(r.helpTag)) << r.name;
+        EXPECT_EQ(widget->isVisibleTo(w), r.visible) << r.name;
+        EXPECT_EQ(widget->isEnabled(), r.enabled) << r.name;
+    }
+}
+
+TEST_F(Window1Test, WindowDesign) {
+    EXPECT_EQ(w->windowTitle(), "Obrelix Studio");
+    EXPECT_EQ(w->WindowMenuBar(), MenuBar1::Instance());
+    EXPECT_EQ(w->Content()->size(), QSize(694, 487));
+    EXPECT_EQ(w->Content()->minimumSize(), QSize(694, 487));
+    EXPECT_EQ(w->Content()->maximumSize(), QSize(694, 487));  // not resizeable
+    EXPECT_FALSE(w->Changed());
+
+    EXPECT_EQ(w->TimerInfoLine()->Mode(), framework::Timer::ModeOff);
+    EXPECT_EQ(w->TimerInfoLine()->Period(), 3000);
+    EXPECT_TRUE(w->TimerInfoLine()->Enabled());
+
+    // Pictures, also on the hidden share icons.
+    EXPECT_EQ(w->cvInfoLine()->Backdrop(), Images::InfoLine25());
+    EXPECT_EQ(w->CanvasClip1()->Backdrop(), Images::clipboard24());
+    EXPECT_EQ(w->CanvasClip2()->Backdrop(), Images::clipboard24());
+    for (framework::Canvas* share : {w->cvShare(), w->cvShare1(), w->cvShare2()})
+        EXPECT_EQ(share->Backdrop(), Images::ShareIcon24());
+    EXPECT_EQ(w->CanvasSpenden()->Backdrop(), Images::Spenden25());
+    EXPECT_TRUE(Images::Spenden25());
+
+    // Fonts: Arial only on StaticText4, the preview alone underlined.
+    EXPECT_EQ(w->StaticText4()->font().family(), "Arial");
+    EXPECT_EQ(w->StaticText4()->font().pointSizeF(), 11);
+    EXPECT_NE(w->StaticText3()->font().family(), "Arial");
+    EXPECT_EQ(w->StaticText3()->font().pointSizeF(), 11);
+    EXPECT_EQ(w->InfoLine()->font().pointSizeF(), 10);
+    EXPECT_EQ(w->gbParameter()->font().pointSizeF(), 10);
+    EXPECT_EQ(w->tfEmail()->font().pointSizeF(), QApplication::font().pointSizeF());
+    EXPECT_TRUE(w->LabelPreview()->font().underline());
+    EXPECT_FALSE(w->StaticText1()->font().underline());
+    EXPECT_EQ(w->LabelPreview()->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x82));
+
+    // Labels never render markup.
+    EXPECT_EQ(w->InfoLine()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->LabelPreview()->textFormat(), Qt::PlainText);
+    EXPECT_GT(w->tfEmail()->maxLength(), 1000000);
+}
+
+TEST_F(Window1Test, TabVisitsTheFocusableControlsInOrderPassingDisabledOnes) {
+    auto next = [](QWidget* from) {
+        QWidget* n = from->nextInFocusChain();
+        while (n != from && !((n->focusPolicy() & Qt::TabFocus) && n->isEnabled() && n->isVisibleTo(n->window())))
+            n = n->nextInFocusChain();
+        return n;
+    };
+    const QList<QWidget*> expected = {w->tfEmail(), w->tfLinkText(), w->tfLinkTextHelp(), w->EmailConverted(),
+                                w->EmailConvertedWithout(), w->CheckBoxSubject(), w->CheckBoxBody(), w->tfEmail()};
+    QWidget* at = w->tfEmail();
+    for (int i = 1; i < expected.size(); ++i) {
+        at = next(at);
+        EXPECT_EQ(at, expected[i]) << "stop " << i;
+    }
+    EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget() : w->focusWidget(), w->tfEmail());
+
+    w->tfSubject()->setEnabled(true);
+    w->TextAreaBody()->setEnabled(true);
+    EXPECT_EQ(next(w->CheckBoxSubject()), w->tfSubject());
+    EXPECT_EQ(next(w->CheckBoxBody()), w->TextAreaBody());
+    EXPECT_EQ(next(w->TextAreaBody()), w->tfEmail());
+}
+
+TEST_F(Window1Test, OneMainWindowUntilItCloses) {
+    EXPECT_EQ(Window1::Instance(), w);
+    EXPECT_EQ(Window1::Find(), w);
+    EXPECT_EQ(w->tfEmail(), w->tfEmail());
+    EXPECT_EQ(w->ScalingFactor(), 1.0f);
+    ASSERT_NE(w->QuenbyMenu(), nullptr);
+    EXPECT_EQ(w->MnuShareTwitter()->ParentItem(), w->MnuShareThis());
+
+    w->close();
+    EXPECT_EQ(Window1::Find(), nullptr);
+    Window1* again = Window1::Instance();
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(Window1::Find(), again);
+    w = again;
+}
+
+}  // namespace

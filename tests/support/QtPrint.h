@@ -1,0 +1,13 @@
+#pragma once
+// Readable failure messages for Qt texts in GoogleTest assertions.
+#include <QByteArray>
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
+    *os << '"' << bytes.toStdString() << '"';
+}
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
