@@ -35,7 +35,7 @@ QByteArray FolderItem::GetSaveInfo() const {
 
 FolderItemPtr FolderItem::FromSaveInfo(const QByteArray& info) {
     const QString path = QString::fromUtf8(info);
-    if (path.isEmpty() || !QDir::isAbsolutePath(path)) return nullptr;
+    if (path.isEmpty() || path.contains(QChar(0)) || !QDir::isAbsolutePath(path)) return nullptr;
     return std::make_shared<FolderItem>(path);
 }
 

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps netpbm
   python3 fonts-dejavu-core
+  clang libclang-rt-14-dev
 )
 
 missing=()
