@@ -51,6 +51,7 @@ framework::FolderItemPtr SmartPreferences::AppSupportFolder(bool create) {
 }
 
 void SmartPreferences::syncPrefsFile() {
+    if (mMemoryOnly) return;
     const auto folder = AppSupportFolder(IsDirty());
     if (!folder || !folder->Exists()) return;
     const auto file = folder->Child(kFileName);

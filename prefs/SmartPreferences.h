@@ -46,7 +46,7 @@ public:
 
 protected:
     // A store that keeps its values in memory only and touches no file.
-    SmartPreferences() : mPrefsDict(framework::NewDictionary()) {}
+    SmartPreferences() : mUseAppSupportFolder(true), mMemoryOnly(true), mPrefsDict(framework::NewDictionary()) {}
 
 private:
     friend struct SmartPreferencesConversion;
@@ -66,6 +66,7 @@ private:
     static framework::VariantArray arrayFromLong(const QList<qint64>& values);
 
     bool mUseAppSupportFolder = false;
+    bool mMemoryOnly = false;  // the fallback store: holds values, never reads or writes a file
     bool mIsDirty = false;
     framework::DictionaryPtr mPrefsDict;
     QString mAppName;

@@ -41,7 +41,9 @@ TEST(Variant, ComparisonIsExact) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.a == c.b, c.equal);
         EXPECT_EQ(c.b == c.a, c.equal);
-        if (c.equal) EXPECT_EQ(c.a.hash(), c.b.hash());
+        if (c.equal) {
+            EXPECT_EQ(c.a.hash(), c.b.hash());
+        }
     }
 }
 

@@ -294,3 +294,22 @@ TEST_F(SmartPreferencesTest, AnErrorInsideTheWriterStaysInsideTheStore) {
     EXPECT_EQ(fileBytes(), before);
     p.Remove("deep");
 }
+
+namespace {
+// The fallback the application uses when no store could be built.
+struct MemoryOnlyPreferences : SmartPreferences {};
+}  // namespace
+
+TEST_F(SmartPreferencesTest, TheMemoryOnlyStoreKeepsValuesAndTouchesNoFile) {
+    writeFile("<?xml version=\"1.0\"?><plist><dict><key>EmailAddress</key><string>old</string></dict></plist>");
+    const QByteArray before = fileBytes();
+    {
+        MemoryOnlyPreferences p;
+        EXPECT_FALSE(p.HasKey("EmailAddress"));  // the file is not read
+        storeSettings(p, "a@example.org");
+        EXPECT_EQ(p.Value("EmailAddress", Variant(), false), Variant("a@example.org"));
+        EXPECT_TRUE(p.Value("SubjectOn", Variant(false), false).toBool());
+        p.Sync(true);
+    }
+    EXPECT_EQ(fileBytes(), before);
+}
