@@ -416,11 +416,7 @@ void Window1::ShareCanvas(framework::Canvas*, std::shared_ptr<framework::NSShari
 void Window1::CheckBoxSubject_Action() {
     const bool on = CheckBoxSubject()->isChecked();
     tfSubject()->setEnabled(on);
-    Module1::SubjectOn = on;
-    SetChanged(true);
-    ChangePreview();
-    EmailConvert();
-    Module1::PrefsWrite();
+    OptionChanged(Module1::SubjectOn, on);
 }
 
 void Window1::CheckBoxSubject_Open() { CheckBoxSubject()->setChecked(Module1::SubjectOn); }
@@ -429,10 +425,15 @@ void Window1::CheckBoxBody_Action() {
     const bool on = CheckBoxBody()->isChecked();
     TextAreaBody()->setEnabled(on);
     colourBody(TextAreaBody(), on);
-    Module1::BodyOn = on;
+    OptionChanged(Module1::BodyOn, on);
+}
+
+void Window1::OptionChanged(bool& setting, bool on) {
+    setting = on;
     SetChanged(true);
     ChangePreview();
     EmailConvert();
+    // An option is saved at once, edited or not.
     Module1::PrefsWrite();
 }
 

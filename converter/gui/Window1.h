@@ -187,6 +187,7 @@ private:
     // The steps every input's text change shares, after its own first steps.
     void InputChanged(QString& setting, const QString& text, bool hideInfoLine);
     void InputLostFocus();
+    void OptionChanged(bool& setting, bool on);
     framework::MenuItem* MenuItemNamed(const QString& name) const;
 };
 
