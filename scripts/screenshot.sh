@@ -9,6 +9,15 @@ out=${1:-$root/docs/main-window.png}
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
+# Example entries, so the picture shows a finished conversion.
+mkdir -p "$home/Obrelix"
+python3 - "$home/Obrelix/Preferences.plist" <<'PY'
+import plistlib, sys
+with open(sys.argv[1], "wb") as f:
+    plistlib.dump({"EmailAddress": "info@example.org", "LinkText": "Write to us",
+                   "LinkTextHelp": "Send us a mail", "Subject": "Hello", "BodyString": "",
+                   "SubjectOn": True, "BodyOn": False}, f)
+PY
 XDG_CONFIG_HOME=$home xvfb-run -a -s "-screen 0 900x700x24" bash -c '
   "$1" & pid=$!
   for _ in $(seq 50); do
