@@ -1,11 +1,39 @@
 #pragma once
+#include "framework/Color.h"
 #include "framework/Date.h"
 #include "framework/VersionData.h"
 
 #include <QString>
 
+class SmartPreferences;
+
 // Shared routines and module-level state of the application.
 namespace Module1 {
+
+// The main window's seven settings: written by its edits, copied into it when it opens and kept
+// in the preferences under keys of the same names.
+extern QString EmailAddress;
+extern QString LinkText;
+extern QString LinkTextHelp;
+extern QString Subject;
+extern QString BodyString;
+extern bool SubjectOn;
+extern bool BodyOn;
+
+// The preview link's colours, at rest and under the mouse pointer, for dark (_dm) and light
+// (_ndm) appearance.
+extern framework::Color colorURL_dm;
+extern framework::Color colorURL_ndm;
+extern framework::Color colorOverURL_dm;
+extern framework::Color colorOverURL_ndm;
+
+// Hands all seven settings to the store, then lets it save; the store rewrites its file only
+// when a value differs from what it holds.
+void SavePrefsWindows(SmartPreferences& prefs);
+// Loads the seven settings from the store, key by key, but only when it holds "EmailAddress";
+// a missing key leaves its variable as it is.
+void LesePrefs(SmartPreferences& prefs);
+void PrefsRead(SmartPreferences& prefs);
 
 // The version line, the platform line and the hardware report, as last built.
 extern QString BuildString;

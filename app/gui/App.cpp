@@ -4,6 +4,7 @@
 #include "app/Config.h"
 #include "app/ModuleLanguage.h"
 #include "app/gui/MenuBar1.h"
+#include "app/gui/Module1Gui.h"
 #include "converter/gui/Window1.h"
 #include "framework/gui/ShowURL.h"
 #include "prefs/SmartPreferences.h"
@@ -48,6 +49,7 @@ framework::Date App::BuildDate() const { return AppBuildDate(); }
 void App::Event_Open() {
     SetAllowAutoQuit(true);
     InitValues();
+    Module1::PrefsRead();
 }
 
 void App::Event_Activate() { Window1::Instance()->Show(); }
@@ -55,6 +57,10 @@ void App::Event_Activate() { Window1::Instance()->Show(); }
 bool App::Event_CancelClose() {
     // Never builds a main window here: after the main window has closed there is nothing of
     // it to record, and a new one would open while the program quits.
+    if (auto* w = Window1::Find())
+        ModuleWindowSaveAndRestore::SaveWindowState(w);
+    else
+        Module1::PrefsWrite();
     return false;
 }
 

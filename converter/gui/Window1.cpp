@@ -1,12 +1,17 @@
 #include "converter/gui/Window1.h"
 
+#include <QClipboard>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "app/Config.h"
 #include "app/ModuleLanguage.h"
 #include "app/gui/Images.h"
 #include "app/gui/MenuBar1.h"
+#include "app/gui/Module1Gui.h"
+#include "converter/Conversion.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/ControlStyle.h"
 #include "framework/gui/DarkMode.h"
@@ -24,6 +29,25 @@ const QColor kBlack(0x00, 0x00, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kPreviewDesign(0x00, 0x00, 0x82);
 const QColor kPreviewOpenDark(0x2C, 0xAA, 0xE7);
+
+QColor toQColor(framework::Color c) { return QColor(QRgb(c.value)); }
+
+// Text and background of the body field, by its option and the appearance.
+void colourBody(TextArea* body, bool on) {
+    const bool dark = framework::IsDarkMode();
+    const QColor grey(0x79, 0x79, 0x79);
+    framework::SetTextColor(body, on ? (dark ? kWhite : kBlack) : grey);
+    framework::SetBackgroundColor(body, on ? (dark ? QColor(0x16, 0x16, 0x16) : kWhite)
+                                           : (dark ? QColor(0x21, 0x21, 0x21) : QColor(0xF8, 0xF8, 0xF8)));
+}
+
+// A value of the mail's query: "%", "&" and "#" would end or cut it, so they travel escaped.
+QString escapeQueryValue(QString value) {
+    value.replace(QLatin1Char('%'), QLatin1String("%25"));
+    value.replace(QLatin1Char('&'), QLatin1String("%26"));
+    value.replace(QLatin1Char('#'), QLatin1String("%23"));
+    return value;
+}
 
 Label* makeLabel(const QString& text, const QFont& font) {
     auto* label = new Label;
@@ -268,11 +292,40 @@ void Window1::AddMenuHandlers() {
 
 // Window events.
 
-void Window1::Event_Open() {}
+void Window1::Event_Open() {
+    Module1::MakePlatformString();
+    Module1::MakeBuildString(0);
+    ChangePreview();
+    EmailConvert();
 
-bool Window1::Event_CancelClose(bool) { return false; }
+    // Entries this desktop has no use for. The menu bar is built once per run, so a later
+    // opening finds them gone already.
+    auto removeChild = [](framework::MenuItem* menu, const char* name) {
+        if (!menu) return;
+        if (framework::MenuItem* item = menu->Child(QString::fromLatin1(name))) item->Close();
+    };
+    removeChild(MenuBar1::Instance(), "MnuWindowMenu");
+    removeChild(QuenbyMenu(), "MnuRateOnAppStore");
+    removeChild(QuenbyMenu(), "MnuMoreApps");
+    removeChild(QuenbyMenu(), "MnuQuit");
+    removeChild(QuenbyMenu(), "MnuAbout");
 
-void Window1::Event_Close() {}
+    ShowDonation();
+    tfEmail()->setText(Module1::EmailAddress);
+    tfLinkText()->setText(Module1::LinkText);
+    tfLinkTextHelp()->setText(Module1::LinkTextHelp);
+    tfSubject()->setText(Module1::Subject);
+    TextAreaBody()->SetText(Module1::BodyString);
+    SetChanged(false);
+    UpdateItems();
+}
+
+bool Window1::Event_CancelClose(bool) {
+    ModuleWindowSaveAndRestore::SaveWindowState(this);
+    return false;
+}
+
+void Window1::Event_Close() { ModuleWindowSaveAndRestore::SaveWindowState(this); }
 
 // Status bar and preview.
 
@@ -290,20 +343,62 @@ void Window1::LabelPreview_Open() {
     framework::SetTextColor(LabelPreview(), framework::IsDarkMode() ? kPreviewOpenDark : kPreviewDesign);
 }
 
-void Window1::LabelPreview_MouseExit() {}
-void Window1::LabelPreview_MouseEnter() {}
-bool Window1::LabelPreview_MouseDown(int, int) { return false; }
-void Window1::TimerInfoLine_Action() {}
+void Window1::LabelPreview_MouseExit() {
+    framework::SetTextColor(LabelPreview(),
+                            toQColor(framework::IsDarkMode() ? Module1::colorURL_dm : Module1::colorURL_ndm));
+}
+
+void Window1::LabelPreview_MouseEnter() {
+    framework::SetTextColor(
+        LabelPreview(), toQColor(framework::IsDarkMode() ? Module1::colorOverURL_dm : Module1::colorOverURL_ndm));
+}
+
+bool Window1::LabelPreview_MouseDown(int, int) {
+    if (LabelPreview()->text().isEmpty()) return true;
+
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QString body = escapeQueryValue(TextAreaBody()->Text()).replace(lineEnd, QStringLiteral("%0D"));
+    const QString subject = escapeQueryValue(tfSubject()->text());
+
+    QString url = QStringLiteral("mailto:") + tfEmail()->text();
+    const bool subjectOn = CheckBoxSubject()->isChecked();
+    if (subjectOn) url += QStringLiteral("?Subject=") + subject;
+    if (CheckBoxBody()->isChecked()) url += (subjectOn ? QStringLiteral("&Body=") : QStringLiteral("?Body=")) + body;
+    url.replace(QLatin1Char(' '), QLatin1String("%20"));
+    framework::ShowURL(url);
+    return false;
+}
+
+void Window1::TimerInfoLine_Action() {
+    if (TimerInfoLine()->Period() != 3000) return;
+    // Only the open main window; a tick must never bring back a closed one.
+    if (Window1* w = Find()) w->InfoLine()->setText(QString());
+}
 
 // Outputs and copy icons.
 
-void Window1::EmailConvertedWithout_TextChange() {}
+void Window1::EmailConvertedWithout_TextChange() {
+    CanvasClip2()->setVisible(!EmailConvertedWithout()->text().isEmpty());
+}
+
 void Window1::EmailConvertedWithout_Open() {}
-bool Window1::CanvasClip2_MouseDown(int, int) { return false; }
+
+bool Window1::CanvasClip2_MouseDown(int, int) {
+    Copy2Clipboard(EmailConvertedWithout()->text());
+    return false;
+}
+
 void Window1::CanvasClip2_Open() {}
-void Window1::EmailConverted_TextChange() {}
+
+void Window1::EmailConverted_TextChange() { CanvasClip1()->setVisible(!EmailConverted()->text().isEmpty()); }
+
 void Window1::EmailConverted_Open() {}
-bool Window1::CanvasClip1_MouseDown(int, int) { return false; }
+
+bool Window1::CanvasClip1_MouseDown(int, int) {
+    Copy2Clipboard(EmailConverted()->text());
+    return false;
+}
+
 void Window1::CanvasClip1_Open() {}
 
 // Share icons: the sharing service they serve does not exist on this desktop, so they hide.
@@ -318,23 +413,87 @@ void Window1::ShareCanvas(framework::Canvas*, std::shared_ptr<framework::NSShari
 
 // Inputs and options.
 
-void Window1::CheckBoxSubject_Action() {}
-void Window1::CheckBoxSubject_Open() {}
-void Window1::CheckBoxBody_Action() {}
-void Window1::CheckBoxBody_Open() {}
-void Window1::tfSubject_TextChange() {}
-void Window1::tfSubject_LostFocus() {}
-void Window1::TextAreaBody_TextChange() {}
-void Window1::TextAreaBody_LostFocus() {}
-void Window1::tfLinkTextHelp_TextChange() {}
-void Window1::tfLinkTextHelp_LostFocus() {}
-void Window1::tfLinkText_TextChange() {}
-void Window1::tfLinkText_LostFocus() {}
-void Window1::tfEmail_TextChange() {}
-void Window1::tfEmail_LostFocus() {}
-void Window1::ChangePreview() {}
-void Window1::EmailConvert() {}
-void Window1::Copy2Clipboard(const QString&) {}
+void Window1::CheckBoxSubject_Action() {
+    const bool on = CheckBoxSubject()->isChecked();
+    tfSubject()->setEnabled(on);
+    OptionChanged(Module1::SubjectOn, on);
+}
+
+void Window1::CheckBoxSubject_Open() { CheckBoxSubject()->setChecked(Module1::SubjectOn); }
+
+void Window1::CheckBoxBody_Action() {
+    const bool on = CheckBoxBody()->isChecked();
+    TextAreaBody()->setEnabled(on);
+    colourBody(TextAreaBody(), on);
+    OptionChanged(Module1::BodyOn, on);
+}
+
+void Window1::OptionChanged(bool& setting, bool on) {
+    setting = on;
+    SetChanged(true);
+    ChangePreview();
+    EmailConvert();
+    // An option is saved at once, edited or not.
+    Module1::PrefsWrite();
+}
+
+void Window1::CheckBoxBody_Open() { CheckBoxBody()->setChecked(Module1::BodyOn); }
+
+void Window1::InputChanged(QString& setting, const QString& text, bool hideInfoLine) {
+    if (hideInfoLine) InfoLine()->setVisible(false);
+    ChangePreview();
+    EmailConvert();
+    setting = text;
+    SetChanged(true);
+}
+
+void Window1::InputLostFocus() {
+    if (Changed()) Module1::PrefsWrite();
+}
+
+void Window1::tfEmail_TextChange() {
+    InfoLine()->setVisible(false);
+    EmailConverted()->setText(QString());
+    EmailConvertedWithout()->setText(QString());
+    InputChanged(Module1::EmailAddress, tfEmail()->text(), false);
+}
+
+void Window1::tfLinkText_TextChange() { InputChanged(Module1::LinkText, tfLinkText()->text(), true); }
+void Window1::tfLinkTextHelp_TextChange() { InputChanged(Module1::LinkTextHelp, tfLinkTextHelp()->text(), true); }
+void Window1::tfSubject_TextChange() { InputChanged(Module1::Subject, tfSubject()->text(), true); }
+void Window1::TextAreaBody_TextChange() { InputChanged(Module1::BodyString, TextAreaBody()->Text(), false); }
+
+void Window1::tfEmail_LostFocus() { InputLostFocus(); }
+void Window1::tfLinkText_LostFocus() { InputLostFocus(); }
+void Window1::tfLinkTextHelp_LostFocus() { InputLostFocus(); }
+void Window1::tfSubject_LostFocus() { InputLostFocus(); }
+void Window1::TextAreaBody_LostFocus() { InputLostFocus(); }
+
+void Window1::ChangePreview() {
+    framework::SetHelpTag(LabelPreview(), tfLinkTextHelp()->text());
+    LabelPreview()->setText(tfLinkText()->text());
+    ShowDonation();
+}
+
+void Window1::EmailConvert() {
+    const MailLinks links =
+        MakeMailLinks(tfEmail()->text(), tfLinkText()->text(), tfLinkTextHelp()->text(), tfSubject()->text(),
+                      TextAreaBody()->Text(), CheckBoxSubject()->isChecked(), CheckBoxBody()->isChecked());
+    if (!links.Passed) {
+        Module1::ShowInfoLine(links.Message);
+        InfoLine()->setVisible(true);
+        return;
+    }
+    EmailConverted()->setText(links.EmailConverted);
+    EmailConvertedWithout()->setText(links.EmailConvertedWithout);
+}
+
+void Window1::Copy2Clipboard(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    Module1::ShowInfoLine(langClipboard1());
+    Module1::ShowInfoLine(langClipboard2());
+    InfoLine()->setVisible(true);
+}
 
 // Donate button.
 
@@ -344,15 +503,32 @@ void Window1::CanvasSpenden_Paint(QPainter& g) {
     g.drawText(QPointF((g.device()->width() - width) / 2.0, 15), langSpenden());
 }
 
-bool Window1::CanvasSpenden_MouseDown(int, int) { return false; }
+bool Window1::CanvasSpenden_MouseDown(int, int) {
+    Module1::OpenDonationURL();
+    return false;
+}
 
 void Window1::CanvasSpenden_Open() {
     CanvasSpenden()->setVisible(true);
     CanvasSpenden()->move(Content()->width() - 20 - CanvasSpenden()->width(), CanvasSpenden()->y());
 }
 
+// The button is shown from its opening on and nothing hides it, so there is nothing to reveal.
 void Window1::ShowDonation() {}
-void Window1::UpdateItems() {}
+
+void Window1::UpdateItems() {
+    framework::SetTextColor(LabelPreview(),
+                            toQColor(framework::IsDarkMode() ? Module1::colorURL_dm : Module1::colorURL_ndm));
+    for (Canvas* share : {cvShare(), cvShare1(), cvShare2()})
+        share->SetBackdrop(framework::IsDarkMode() ? Images::ShareIcon_w24() : Images::ShareIcon24());
+
+    MnuShareTwitter()->SetIcon(framework::IsDarkMode() ? Images::Twitter_weiss16() : Images::Twitter_dgrau16());
+    MnuShareFacebook()->SetIcon(framework::IsDarkMode() ? Images::Facebook_weiss16() : Images::Facebook_dgrau16());
+    MnuFollowOnTwitter()->SetIcon(framework::IsDarkMode() ? Images::Twitter_weiss16() : Images::Twitter_dgrau16());
+    MnuLikeOnFacebook()->SetIcon(framework::IsDarkMode() ? Images::Facebook_weiss16() : Images::Facebook_dgrau16());
+
+    colourBody(TextAreaBody(), CheckBoxBody()->isChecked());
+}
 
 // Menu commands.
 

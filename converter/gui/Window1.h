@@ -184,6 +184,10 @@ protected:
 
 private:
     void _CreateControls0();
+    // The steps every input's text change shares, after its own first steps.
+    void InputChanged(QString& setting, const QString& text, bool hideInfoLine);
+    void InputLostFocus();
+    void OptionChanged(bool& setting, bool on);
     framework::MenuItem* MenuItemNamed(const QString& name) const;
 };
 

@@ -42,7 +42,7 @@ TEST_F(Window1Test, ControlsInCreationOrderAtTheirPlacesWithTextsAndStates) {
     };
     const Row rows[] = {
         {"cvInfoLine", nullptr, {0, 466, 694, 20}, "", "", true, true},
-        {"InfoLine", "cvInfoLine", {8, 469, 679, 16}, "Untitled", "", true, true},
+        {"InfoLine", "cvInfoLine", {8, 469, 679, 16}, "No e-mail address entered", "", true, true},
         {"gbHTMLpreview", nullptr, {20, 395, 362, 58}, "HTML Preview", "", true, true},
         {"LabelPreview", "gbHTMLpreview", {30, 418, 340, 20}, "", "", true, true},
         {"gbHTMLtext", nullptr, {20, 226, 362, 149}, "HTML Text", "", true, true},
@@ -96,7 +96,8 @@ TEST_F(Window1Test, WindowDesign) {
     EXPECT_EQ(w->Content()->maximumSize(), QSize(694, 487));  // not resizeable
     EXPECT_FALSE(w->Changed());
 
-    EXPECT_EQ(w->TimerInfoLine()->Mode(), framework::Timer::ModeOff);
+    // The opening's conversion of the empty fields has already started it.
+    EXPECT_EQ(w->TimerInfoLine()->Mode(), framework::Timer::ModeMultiple);
     EXPECT_EQ(w->TimerInfoLine()->Period(), 3000);
     EXPECT_TRUE(w->TimerInfoLine()->Enabled());
 
@@ -119,7 +120,7 @@ TEST_F(Window1Test, WindowDesign) {
     EXPECT_EQ(w->tfEmail()->font().pointSizeF(), QApplication::font().pointSizeF());
     EXPECT_TRUE(w->LabelPreview()->font().underline());
     EXPECT_FALSE(w->StaticText1()->font().underline());
-    EXPECT_EQ(w->LabelPreview()->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x82));
+    EXPECT_EQ(w->LabelPreview()->palette().color(QPalette::WindowText), QColor(0x04, 0x32, 0xFF));
 
     // Labels never render markup.
     EXPECT_EQ(w->InfoLine()->textFormat(), Qt::PlainText);

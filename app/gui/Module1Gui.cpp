@@ -1,0 +1,62 @@
+#include "app/gui/Module1Gui.h"
+
+#include "app/ModuleLanguage.h"
+#include "app/gui/App.h"
+#include "converter/gui/Window1.h"
+#include "framework/gui/ShowURL.h"
+#include "prefs/SmartPreferences.h"
+
+namespace Module1 {
+
+namespace {
+SmartPreferences* appPrefs() {
+    App* app = App::Instance();
+    return app ? &app->Prefs() : nullptr;
+}
+}  // namespace
+
+void ShowInfoLine(const QString& text) {
+    Window1::Instance()->InfoLine()->setText(text);
+    Window1::Instance()->TimerInfoLine()->SetMode(framework::Timer::ModeMultiple);
+}
+
+void PrefsWrite() { SavePrefsWindows(); }
+
+void SavePrefsWindows() {
+    if (SmartPreferences* prefs = appPrefs()) SavePrefsWindows(*prefs);
+}
+
+void PrefsRead() {
+    if (SmartPreferences* prefs = appPrefs()) PrefsRead(*prefs);
+}
+
+void LesePrefs() {
+    if (SmartPreferences* prefs = appPrefs()) LesePrefs(*prefs);
+}
+
+void CenterWindow(framework::Window* parent, framework::Window* child) {
+    const auto half = [](int outer, int inner) { return static_cast<int>((outer - inner) / 2.0); };
+    child->move(parent->x() + half(parent->width(), child->width()),
+                parent->y() + half(parent->height(), child->height()));
+}
+
+void OpenDonationURL() { framework::ShowURL(ModuleLanguage::langDonateURL()); }
+
+}  // namespace Module1
+
+namespace ModuleWindowSaveAndRestore {
+
+qint64 WindowLastPositionTop = 0;
+qint64 WindowLastPositionLeft = 0;
+qint64 WindowLastHeight = 0;
+qint64 WindowLastWidth = 0;
+
+void SaveWindowState(framework::Window* window) {
+    WindowLastPositionTop = window->y();
+    WindowLastPositionLeft = window->x();
+    WindowLastHeight = window->height();
+    WindowLastWidth = window->width();
+    Module1::PrefsWrite();
+}
+
+}  // namespace ModuleWindowSaveAndRestore
