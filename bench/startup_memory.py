@@ -172,8 +172,10 @@ def main():
     args = parser.parse_args()
     build = Path(args.build).resolve()
 
-    subprocess.run(["cmake", "--build", str(build), "--target", "obrelix", "bare_window"], check=True,
-                   stdout=subprocess.DEVNULL)
+    built = subprocess.run(["cmake", "--build", str(build), "--target", "obrelix", "bare_window"],
+                           capture_output=True, text=True)
+    if built.returncode:
+        sys.exit(built.stdout + built.stderr)
     build_type = next((line.split("=", 1)[1] for line in (build / "CMakeCache.txt").read_text().splitlines()
                        if line.startswith("CMAKE_BUILD_TYPE:")), "?")
     program = [str(build / "obrelix")]
