@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Obrelix Studio"));
     QApplication::setDesktopFileName(QStringLiteral("obrelix"));
     framework::UseDesktopScreens();
-    if (framework::PicturePtr icon = Images::ObrelixIcon256x256()) QApplication::setWindowIcon(icon->ToIcon());
+    // The medium icon at normal resolution: a window-manager icon needs no more, and decoding and
+    // sending the large forms to the display server is a noticeable part of start-up.
+    if (framework::PicturePtr icon = Images::ObrelixIcon120()) QApplication::setWindowIcon(QIcon(icon->ForPixelRatio(1)));
 
     std::unique_ptr<App> app(App::NewAppInstance());
     return app->Run([] { Window1::Instance(); });

@@ -126,7 +126,7 @@ void parseStorage(const Variant& storage, pugi::xml_node node, Export& ex, int d
         case Variant::Kind::Boolean: add(v.toBool() ? "true" : "false"); break;
         case Variant::Kind::Color:
             if (!ex.plist)
-                appendText(add("color"), "#" + QString::number(v.toColor().value, 16).toUpper().toStdString());
+                appendText(add("color"), (QLatin1Char('#') + QString::number(v.toColor().value, 16).toUpper()).toStdString());
             break;
         case Variant::Kind::Bytes:
             appendBase64(add("data"), v.toBytes(), depth);
