@@ -550,7 +550,10 @@ bool Window1::_MnuWindowTitel_Action() {
 }
 
 bool Window1::_QuenbylangGetSupport_Action() { return true; }
-bool Window1::_nmMnuSpenden_Action() { return true; }
+bool Window1::_nmMnuSpenden_Action() {
+    Module1::OpenDonationURL();
+    return true;
+}
 bool Window1::_MnuRequestFeature_Action() { return true; }
 
 bool Window1::_MnuRateOnAppStore_Action() {

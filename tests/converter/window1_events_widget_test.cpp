@@ -180,11 +180,12 @@ TEST_F(Window1EventsTest, PreviewClickComposesTheMailtoURL) {
     EXPECT_TRUE(recorder.texts.isEmpty());
 }
 
-TEST_F(Window1EventsTest, DonateButtonOpensTheDonationPage) {
+TEST_F(Window1EventsTest, DonateButtonAndMenuItemOpenTheDonationPage) {
     framework::ShowURLRecorder recorder;
     QTest::mouseClick(w->CanvasSpenden(), Qt::LeftButton);
     QTest::mouseClick(w->CanvasSpenden(), Qt::LeftButton);
-    EXPECT_EQ(recorder.texts, QList<QString>({langDonateURL(), langDonateURL()}));
+    EXPECT_TRUE(w->HandleMenuCommand("nmMnuSpenden"));
+    EXPECT_EQ(recorder.texts, QList<QString>({langDonateURL(), langDonateURL(), langDonateURL()}));
 }
 
 TEST_F(Window1EventsTest, AppearanceColoursAndIcons) {
