@@ -80,6 +80,15 @@ TEST_F(Window1EventsTest, TypingDrivesOutputsIconsAndStatusLine) {
     EXPECT_TRUE(w->EmailConverted()->text().isEmpty());
     EXPECT_TRUE(iconsHidden());
     EXPECT_EQ(Module1::EmailAddress, "ann@example.co");
+
+    // The keystroke that completes the address fills both outputs: they are emptied before the
+    // conversion runs, never after it.
+    QTest::keyClicks(w->tfLinkText(), "Mail");
+    QTest::keyClick(w->tfEmail(), Qt::Key_M);
+    EXPECT_EQ(w->EmailConverted()->text(), expected.EmailConverted);
+    EXPECT_EQ(w->EmailConvertedWithout()->text(), expected.EmailConvertedWithout);
+    EXPECT_TRUE(iconsShown());
+    EXPECT_TRUE(infoHidden());
 }
 
 TEST_F(Window1EventsTest, OptionsEnableTheirFieldsAndRerunTheConversion) {
