@@ -230,6 +230,9 @@ TEST_F(Window1EventsTest, AppearanceColoursAndIcons) {
         w->CheckBoxBody()->setChecked(true);
         EXPECT_EQ(textColour(w->TextAreaBody()), c.bodyOnText);
         EXPECT_EQ(baseColour(w->TextAreaBody()), c.bodyOnBase);
+        w->UpdateItems();  // follows the box as it stands
+        EXPECT_EQ(textColour(w->TextAreaBody()), c.bodyOnText);
+        EXPECT_EQ(baseColour(w->TextAreaBody()), c.bodyOnBase);
         w->CheckBoxBody()->setChecked(false);
         EXPECT_EQ(textColour(w->TextAreaBody()), c.bodyOffText);
         EXPECT_EQ(baseColour(w->TextAreaBody()), c.bodyOffBase);
