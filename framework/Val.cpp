@@ -1,5 +1,6 @@
 #include "framework/Val.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -12,8 +13,9 @@ namespace {
 struct NumberPrefix {
     bool negative = false;
     std::string intDigits;  // without sign
+    std::string fraction;
+    std::string expDigits;
     std::string text;       // the whole prefix, ready for from_chars (no leading '+')
-    bool hasFraction = false;
     bool hasExponent = false;
     bool exponentNegative = false;
     bool found = false;
@@ -38,18 +40,16 @@ NumberPrefix scan(const QString& s) {
         ++i;
     }
     p.text += p.intDigits;
-    std::string fraction;
     if (i < n && s[i] == QLatin1Char('.')) {
         qsizetype j = i + 1;
-        while (j < n && isDigit(s[j])) fraction += static_cast<char>(s[j++].unicode());
-        if (!fraction.empty() || !p.intDigits.empty()) {
-            p.hasFraction = !fraction.empty();
+        while (j < n && isDigit(s[j])) p.fraction += static_cast<char>(s[j++].unicode());
+        if (!p.fraction.empty() || !p.intDigits.empty()) {
             p.text += '.';
-            p.text += fraction;
+            p.text += p.fraction;
             i = j;
         }
     }
-    p.found = !p.intDigits.empty() || !fraction.empty();
+    p.found = !p.intDigits.empty() || !p.fraction.empty();
     if (!p.found) return p;
     if (i < n && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
         qsizetype j = i + 1;
@@ -60,11 +60,25 @@ NumberPrefix scan(const QString& s) {
         if (!expDigits.empty()) {
             p.hasExponent = true;
             p.exponentNegative = expNegative;
+            p.expDigits = expDigits;
             p.text += expNegative ? "e-" : "e";
             p.text += expDigits;
         }
     }
     return p;
+}
+
+// The power of ten of the first significant digit. Past the range of a double its sign says
+// which way the number left it: many digits before the point overflow even with a negative
+// exponent, many zeros after it underflow even with a positive one.
+qint64 decimalMagnitude(const NumberPrefix& p) {
+    qint64 e = 0;
+    for (const char c : p.expDigits) e = std::min<qint64>(e * 10 + (c - '0'), 1'000'000'000);
+    if (p.exponentNegative) e = -e;
+    const size_t lead = p.intDigits.find_first_not_of('0');
+    if (lead != std::string::npos) return e + static_cast<qint64>(p.intDigits.size() - lead) - 1;
+    const size_t first = p.fraction.find_first_not_of('0');
+    return first == std::string::npos ? 0 : e - static_cast<qint64>(first) - 1;
 }
 
 double toDouble(const NumberPrefix& p) {
@@ -73,7 +87,7 @@ double toDouble(const NumberPrefix& p) {
     const auto r = std::from_chars(p.text.data(), p.text.data() + p.text.size(), d);
     if (r.ec == std::errc::result_out_of_range) {
         // Too small gives zero, too large an infinity, each with the text's sign.
-        const bool huge = p.hasExponent && !p.exponentNegative;
+        const bool huge = decimalMagnitude(p) > 0;
         d = huge ? std::numeric_limits<double>::infinity() : 0.0;
         if (p.negative) d = -d;
     }

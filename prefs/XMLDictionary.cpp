@@ -118,7 +118,11 @@ void parseStorage(const Variant& storage, pugi::xml_node node, Export& ex, int d
         case Variant::Kind::Double: appendText(add("real"), v.toString().toStdString()); break;
         case Variant::Kind::Date: {
             QString text = v.toDate().SQLDateTime();
-            if (ex.plist) text = text.replace(10, 1, QLatin1Char('T')) + QLatin1Char('Z');
+            if (ex.plist) {
+                const qsizetype blank = text.indexOf(QLatin1Char(' '));  // a year may have five digits
+                if (blank >= 0) text[blank] = QLatin1Char('T');
+                text += QLatin1Char('Z');
+            }
             appendText(add("date"), text.toStdString());
             break;
         }

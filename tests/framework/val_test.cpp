@@ -41,3 +41,25 @@ TEST(Val, ReadsTheNumberAtTheStart) {
         EXPECT_EQ(framework::IntegerVal(c.text), c.integer);
     }
 }
+
+TEST(Val, OutOfRangeGoesTheWayOfTheNumbersSize) {
+    // Whether a number is too large or too small lies in its digits, not only in its exponent.
+    const QString zeros(400, QLatin1Char('0'));
+    const struct {
+        QString text;
+        double val;
+        qint64 integer;
+    } cases[] = {
+        {"1" + zeros, std::numeric_limits<double>::infinity(), std::numeric_limits<qint64>::max()},
+        {"-1" + zeros + ".5", -std::numeric_limits<double>::infinity(), std::numeric_limits<qint64>::min()},
+        {"1" + zeros + "e-50", std::numeric_limits<double>::infinity(), std::numeric_limits<qint64>::max()},
+        {"0." + zeros + "1", 0, 0},
+        {"0." + zeros + "1e+50", 0, 0},
+        {"1e99999999999999999999", std::numeric_limits<double>::infinity(), std::numeric_limits<qint64>::max()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(12).toStdString());
+        EXPECT_EQ(framework::Val(c.text), c.val);
+        EXPECT_EQ(framework::IntegerVal(c.text), c.integer);
+    }
+}

@@ -79,6 +79,10 @@ TEST(XMLDictionaryWriter, LaysOutEveryValueKind) {
         {"negative integer", -5, "<integer>-5</integer>"},
         {"real", 0.1, "<real>0.1</real>"},
         {"date", framework::Date::FromSQLDateTime("2024-05-01 13:45:00"), "<date>2024-05-01T13:45:00Z</date>"},
+        {"date with a five-digit year",
+         framework::Date::FromTotalSeconds(framework::Date::FromSQLDateTime("9999-12-31 00:00:00").TotalSeconds() +
+                                           2 * 86400),
+         "<date>10000-01-02T00:00:00Z</date>"},
         {"nil", Variant(), "<false/>"},
         {"colour", framework::Color{0xFF0000}, "<false/>"},
         {"file reference", std::make_shared<framework::FolderItem>("/tmp/x"), "<false/>"},
