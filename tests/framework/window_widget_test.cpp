@@ -3,9 +3,12 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 
 #include "framework/Timer.h"
 #include "framework/gui/Application.h"
+#include "framework/gui/ControlStyle.h"
+#include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
 
@@ -236,6 +239,31 @@ TEST(TextEventsTest, ChangesRunAtOnceNestedAndOnlyOnARealChange) {
     QString longText(100000, QLatin1Char('y'));
     a.setText(longText);
     EXPECT_EQ(a.text().size(), longText.size());
+}
+
+TEST(TextEventsTest, MultiLineFieldRaisesOncePerChangeAndHandsItsTextOverRaw) {
+    framework::TextArea area;
+    QStringList seen;
+    QObject::connect(&area, &framework::TextArea::TextChange, [&] { seen << area.Text(); });
+
+    const QString text = QString::fromUtf8("a\u00A0b\nc");  // a no-break space stays one
+    area.SetText(text);
+    area.SetText(text);
+    EXPECT_EQ(seen, QStringList{text});
+
+    area.setFocus();
+    QTest::keyClicks(&area, "x");
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_EQ(area.Text(), "x" + text);
+}
+
+TEST(TextEventsTest, TooltipsShowMarkupAsWritten) {
+    QWidget control;
+    framework::SetHelpTag(&control, "<b>bold</b> & co");
+    QTextDocument shown;
+    shown.setHtml(control.toolTip());
+    EXPECT_EQ(shown.toPlainText(), "<b>bold</b> & co");
+    EXPECT_EQ(framework::HelpTag(&control), "<b>bold</b> & co");
 }
 
 TEST(TextEventsTest, LostFocusComesFromFocusOut) {
