@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <QTextDocument>
@@ -168,23 +169,25 @@ TEST(TimerTest, ModesAndRestart) {
     EXPECT_GE(ticks, 3);
     EXPECT_EQ(timer.Mode(), framework::Timer::ModeMultiple);
 
-    // Setting the mode again starts the countdown afresh.
+    // Setting the mode again starts the countdown afresh: the next tick comes a whole period
+    // later, however late the test itself gets to run.
     timer.SetMode(framework::Timer::ModeOff);
-    ticks = 0;
     timer.SetPeriod(300);
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> tickTimes;
+    QObject::connect(&timer, &framework::Timer::Action, [&] { tickTimes << clock.elapsed(); });
     timer.SetMode(framework::Timer::ModeMultiple);
     QTest::qWait(200);
+    const qint64 restartedAt = clock.elapsed();
     timer.SetMode(framework::Timer::ModeMultiple);
-    QTest::qWait(200);
-    EXPECT_EQ(ticks, 0);
-    QTest::qWait(300);
-    EXPECT_GE(ticks, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tickTimes.isEmpty() && tickTimes.last() > restartedAt; }, 5000));
+    EXPECT_GE(tickTimes.last() - restartedAt, 295);
 }
 
 class QuitApp : public framework::Application {
 public:
     QStringList log;
-    bool activateDuringQuit = false;
 
 protected:
     void Event_Activate() override { log << "Activate"; }
