@@ -22,8 +22,6 @@ void Timer::SetEnabled(bool enabled) {
     Restart();
 }
 
-void Timer::Reset() { Restart(); }
-
 void Timer::Restart() {
     timer_.stop();
     if (mode_ == ModeOff || !enabled_) return;

@@ -22,7 +22,6 @@ public:
     void SetPeriod(int milliseconds);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    void Reset();  // restarts the countdown without changing the mode
     bool IsRunning() const { return timer_.isActive(); }
 
 signals:

@@ -96,11 +96,13 @@ void DispatchMenuCommand(Window* window, const QString& itemName, bool isQuitIte
 bool RunEditCommand(const QString& itemName) {
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        if (itemName == QLatin1String("EditUndo")) line->undo();
-        else if (itemName == QLatin1String("EditCut")) line->cut();
+        // QLineEdit's own cut, paste and undo change a read-only field too.
+        const bool editable = !line->isReadOnly();
+        if (itemName == QLatin1String("EditUndo")) { if (editable) line->undo(); }
+        else if (itemName == QLatin1String("EditCut")) { if (editable) line->cut(); else line->copy(); }
         else if (itemName == QLatin1String("EditCopy")) line->copy();
-        else if (itemName == QLatin1String("EditPaste")) line->paste();
-        else if (itemName == QLatin1String("EditClear")) { if (line->hasSelectedText() && !line->isReadOnly()) line->del(); }
+        else if (itemName == QLatin1String("EditPaste")) { if (editable) line->paste(); }
+        else if (itemName == QLatin1String("EditClear")) { if (editable && line->hasSelectedText()) line->del(); }
         else if (itemName == QLatin1String("EditSelectAll")) line->selectAll();
         else return false;
         return true;

@@ -126,12 +126,6 @@ void Window::Place(QWidget* control, QWidget* container, const QRect& designRect
     control->setGeometry(LocalDesignRect(placements_.last()));
 }
 
-QRect Window::DesignRect(const QWidget* control) const {
-    for (const Placement& p : placements_)
-        if (p.control == control) return p.design;
-    return {};
-}
-
 QRect Window::LocalDesignRect(const Placement& p) const {
     if (p.container != content_) {
         for (const Placement& outer : placements_)

@@ -74,7 +74,6 @@ public:
     // container, with the window edges it keeps its distance to and its tab index within the
     // container.
     void Place(QWidget* control, QWidget* container, const QRect& designRect, int locks, int tabIndex);
-    QRect DesignRect(const QWidget* control) const;
 
     // Menu commands bound by item name. Handle returns true when a bound handler ran and said
     // it handled the command.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QTest>
 
@@ -9,6 +10,7 @@
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
+#include "support/QtPrint.h"
 
 namespace {
 
@@ -109,6 +111,29 @@ TEST(MenuDispatchTest, WindowHandlersFirstThenTheApplicationsThenEditItems) {
     ASSERT_EQ(QApplication::focusWidget(), w->field);
     findAction(w, "EditSelectAll")->trigger();
     EXPECT_EQ(w->field->selectedText(), "hello");
+    delete w;
+}
+
+TEST(MenuDispatchTest, EditItemsLeaveAReadOnlyFieldAsItIs) {
+    std::unique_ptr<framework::MenuBar> bar(sampleBar());
+    auto* w = new MenuWindow(bar.get());
+    w->Construct();
+    QApplication::setActiveWindow(w);
+    w->field->setFocus();
+    w->field->setText("fixed");
+    w->field->setReadOnly(true);
+    ASSERT_EQ(QApplication::focusWidget(), w->field);
+
+    for (const char* command : {"EditCut", "EditPaste", "EditClear", "EditUndo"}) {
+        QApplication::clipboard()->setText("pasted");
+        w->field->selectAll();
+        framework::RunEditCommand(command);
+        EXPECT_EQ(w->field->text(), "fixed") << command;
+    }
+    // Cut still copies what it cannot take away.
+    w->field->selectAll();
+    framework::RunEditCommand("EditCut");
+    EXPECT_EQ(QApplication::clipboard()->text(), "fixed");
     delete w;
 }
 

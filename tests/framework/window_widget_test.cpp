@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 
 #include "framework/Timer.h"
 #include "framework/gui/Application.h"
+#include "framework/gui/ControlStyle.h"
+#include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
 
@@ -165,23 +169,25 @@ TEST(TimerTest, ModesAndRestart) {
     EXPECT_GE(ticks, 3);
     EXPECT_EQ(timer.Mode(), framework::Timer::ModeMultiple);
 
-    // Setting the mode again starts the countdown afresh.
+    // Setting the mode again starts the countdown afresh: the next tick comes a whole period
+    // later, however late the test itself gets to run.
     timer.SetMode(framework::Timer::ModeOff);
-    ticks = 0;
     timer.SetPeriod(300);
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> tickTimes;
+    QObject::connect(&timer, &framework::Timer::Action, [&] { tickTimes << clock.elapsed(); });
     timer.SetMode(framework::Timer::ModeMultiple);
     QTest::qWait(200);
+    const qint64 restartedAt = clock.elapsed();
     timer.SetMode(framework::Timer::ModeMultiple);
-    QTest::qWait(200);
-    EXPECT_EQ(ticks, 0);
-    QTest::qWait(300);
-    EXPECT_GE(ticks, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tickTimes.isEmpty() && tickTimes.last() > restartedAt; }, 5000));
+    EXPECT_GE(tickTimes.last() - restartedAt, 295);
 }
 
 class QuitApp : public framework::Application {
 public:
     QStringList log;
-    bool activateDuringQuit = false;
 
 protected:
     void Event_Activate() override { log << "Activate"; }
@@ -236,6 +242,31 @@ TEST(TextEventsTest, ChangesRunAtOnceNestedAndOnlyOnARealChange) {
     QString longText(100000, QLatin1Char('y'));
     a.setText(longText);
     EXPECT_EQ(a.text().size(), longText.size());
+}
+
+TEST(TextEventsTest, MultiLineFieldRaisesOncePerChangeAndHandsItsTextOverRaw) {
+    framework::TextArea area;
+    QStringList seen;
+    QObject::connect(&area, &framework::TextArea::TextChange, [&] { seen << area.Text(); });
+
+    const QString text = QString::fromUtf8("a\u00A0b\nc");  // a no-break space stays one
+    area.SetText(text);
+    area.SetText(text);
+    EXPECT_EQ(seen, QStringList{text});
+
+    area.setFocus();
+    QTest::keyClicks(&area, "x");
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_EQ(area.Text(), "x" + text);
+}
+
+TEST(TextEventsTest, TooltipsShowMarkupAsWritten) {
+    QWidget control;
+    framework::SetHelpTag(&control, "<b>bold</b> & co");
+    QTextDocument shown;
+    shown.setHtml(control.toolTip());
+    EXPECT_EQ(shown.toPlainText(), "<b>bold</b> & co");
+    EXPECT_EQ(framework::HelpTag(&control), "<b>bold</b> & co");
 }
 
 TEST(TextEventsTest, LostFocusComesFromFocusOut) {
