@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need.
-# Idempotent and quiet when everything is already there.
+# Idempotent and quiet when everything is already there. `deps.sh fuzz` adds clang and its
+# sanitizer runtime, which only the fuzz build needs.
 set -euo pipefail
 
 packages=(
@@ -9,8 +10,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps netpbm
   python3 fonts-dejavu-core
-  clang libclang-rt-14-dev
 )
+if [[ "${1:-}" == fuzz ]]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

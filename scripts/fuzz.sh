@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OBRELIX_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-300}
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DOBRELIX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target xmldictionary_fuzz
 
