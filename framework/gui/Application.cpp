@@ -32,14 +32,10 @@ Application* Application::Instance() { return theApplication; }
 void Application::SetVersionData(const VersionData& data) { framework::SetVersionData(data); }
 
 void Application::AddMenuHandler(const QString& itemName, std::function<bool()> handler) {
-    menuHandlers_.insert(itemName, std::move(handler));
+    menuHandlers_.Add(itemName, std::move(handler));
 }
 
-bool Application::HandleMenuCommand(const QString& itemName) {
-    auto it = menuHandlers_.constFind(itemName);
-    if (it == menuHandlers_.constEnd() || !*it) return false;
-    return (*it)();
-}
+bool Application::HandleMenuCommand(const QString& itemName) { return menuHandlers_.Handle(itemName); }
 
 int Application::Run(const std::function<void()>& lateStartup) {
     Event_Open();

@@ -1,9 +1,9 @@
 #pragma once
-#include <QHash>
 #include <QObject>
 #include <functional>
 
 #include "framework/VersionData.h"
+#include "framework/gui/MenuHandlers.h"
 
 namespace framework {
 
@@ -65,7 +65,7 @@ private:
     bool running_ = false;
     int exitCode_ = 0;
     MenuBar* menuBar_ = nullptr;
-    QHash<QString, std::function<bool()>> menuHandlers_;
+    MenuHandlers menuHandlers_;
 };
 
 }  // namespace framework

@@ -198,13 +198,9 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler) {
-    menuHandlers_.insert(itemName, std::move(handler));
+    menuHandlers_.Add(itemName, std::move(handler));
 }
 
-bool Window::HandleMenuCommand(const QString& itemName) {
-    auto it = menuHandlers_.constFind(itemName);
-    if (it == menuHandlers_.constEnd() || !*it) return false;
-    return (*it)();
-}
+bool Window::HandleMenuCommand(const QString& itemName) { return menuHandlers_.Handle(itemName); }
 
 }  // namespace framework

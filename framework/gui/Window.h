@@ -5,6 +5,8 @@
 #include <QRect>
 #include <functional>
 
+#include "framework/gui/MenuHandlers.h"
+
 namespace framework {
 
 class MenuBar;
@@ -124,7 +126,7 @@ private:
     QStringList controlOrder_;
     QList<std::function<void()>> openHandlers_;
     QList<Placement> placements_;
-    QHash<QString, std::function<bool()>> menuHandlers_;
+    MenuHandlers menuHandlers_;
 };
 
 }  // namespace framework
