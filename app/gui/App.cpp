@@ -3,9 +3,10 @@
 #include "app/AppVersion.h"
 #include "app/Config.h"
 #include "app/ModuleLanguage.h"
+#include "app/gui/MainWindow.h"
+#include "framework/gui/Window.h"
 #include "app/gui/MenuBar1.h"
 #include "app/gui/Module1Gui.h"
-#include "converter/gui/Window1.h"
 #include "framework/gui/ShowURL.h"
 #include "prefs/SmartPreferences.h"
 
@@ -52,30 +53,30 @@ void App::Event_Open() {
     Module1::PrefsRead();
 }
 
-void App::Event_Activate() { Window1::Instance()->Show(); }
+void App::Event_Activate() { MainWindow::Instance()->Show(); }
 
 bool App::Event_CancelClose() {
     // Never builds a main window here: after the main window has closed there is nothing of
     // it to record, and a new one would open while the program quits.
-    if (auto* w = Window1::Find())
+    if (auto* w = MainWindow::Find())
         ModuleWindowSaveAndRestore::SaveWindowState(w);
     else
         Module1::PrefsWrite();
     return false;
 }
 
-void App::Event_AppearanceChanged() { Window1::Instance()->UpdateItems(); }
+void App::Event_AppearanceChanged() { MainWindow::UpdateItems(); }
 
 bool App::Event_HandleAppleEvent(const QString& eventClass, const QString& eventID) {
     if (eventClass == QLatin1String("aevt") && eventID == QLatin1String("rapp")) {
-        Window1::Instance();
+        MainWindow::Instance();
         return true;
     }
     return false;
 }
 
 bool App::_langWindowlangTitel_Action() {
-    Window1::Instance()->Show();
+    MainWindow::Instance()->Show();
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 #include "app/ModuleLanguage.h"
 #include "app/gui/App.h"
-#include "converter/gui/Window1.h"
+#include "app/gui/MainWindow.h"
+#include "framework/gui/Window.h"
 #include "framework/gui/ShowURL.h"
 #include "prefs/SmartPreferences.h"
 
@@ -16,8 +17,7 @@ SmartPreferences* appPrefs() {
 }  // namespace
 
 void ShowInfoLine(const QString& text) {
-    Window1::Instance()->InfoLine()->setText(text);
-    Window1::Instance()->TimerInfoLine()->SetMode(framework::Timer::ModeMultiple);
+    MainWindow::SetInfoLine(text);
 }
 
 void PrefsWrite() { SavePrefsWindows(); }
