@@ -40,7 +40,8 @@ protected:
     void SetUp() override {
         framework::SetVersionData(AppVersionData());
         framework::SetSystemInfoForTesting(framework::SystemInfo{"Debian GNU/Linux 12 (bookworm)", 6, 1, 0});
-        previousShell_ = framework::Shell::SetRunnerForTesting([](const QString&) { return QStringLiteral("listing"); });
+        previousShell_ =
+            framework::Shell::SetRunnerForTesting([](const QString&) { return QStringLiteral("listing"); });
         w = wAbout::Instance();
     }
     void TearDown() override {
@@ -225,6 +226,7 @@ TEST_F(wAboutTest, ClicksOpenTheSecureHomePageTheSupportMailAndOneInformationWin
     QTest::mouseClick(w->LabelAppInfo(), Qt::LeftButton);
     EXPECT_EQ(wAppInfo::Find(), info);
     int open = 0;
-    for (framework::Window* window : framework::Window::OpenWindows()) open += window->ClassName() == wAppInfo::kClassName;
+    for (framework::Window* window : framework::Window::OpenWindows())
+        open += window->ClassName() == wAppInfo::kClassName;
     EXPECT_EQ(open, 1);
 }
