@@ -122,7 +122,7 @@ void wAbout::_CreateControls0() {
     AddControl("PlatformLabel", PlatformLabel);
     Place(PlatformLabel, Content(), {260, 59, 328, 20}, L | T, 14);
 
-    // Drawn over by nothing and never shown: the band is painted by the window itself.
+    // Never shown: the window paints the band itself, in the colours of the appearance.
     auto* Rectangle1 = new QFrame;
     AddControl("Rectangle1", Rectangle1);
     Rectangle1->setFrameShape(QFrame::NoFrame);

@@ -1,10 +1,11 @@
 #pragma once
+#include <QFrame>
+
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Window.h"
 
 class QPainter;
-class QFrame;
 
 // The about window: the product's name, version (short, or long with the build moment),
 // platform and description, the maker's logo, a QR code, and along the bottom a band with the
