@@ -1,6 +1,7 @@
 #include "app/Module1.h"
 
 #include "app/AppVersion.h"
+#include "app/Config.h"
 #include "app/ModuleLanguage.h"
 #include "framework/EndOfLine.h"
 #include "framework/Screens.h"
@@ -32,6 +33,29 @@ namespace {
 const QString kEmailAddressKey = QStringLiteral("EmailAddress");
 
 QString twoDigits(int n) { return (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n); }
+
+// One value of the mail's query. The desktop hand-off escapes what a URL cannot carry; these
+// three it would keep, and each would end or cut the value.
+QString queryValue(QString value) {
+    value.replace(QLatin1Char('%'), QLatin1String("%25"));
+    value.replace(QLatin1Char('&'), QLatin1String("%26"));
+    value.replace(QLatin1Char('#'), QLatin1String("%23"));
+    return value;
+}
+
+// The mail up to its body's platform line, which both mails share; the name is asked for
+// afresh at each of its places.
+QString mailHead(const QString& subjectLead, const QString& eol) {
+    const QString subject = subjectLead + framework::ApplicationName() + " " + BuildString;
+    const QString body = "Hello @Quenby," + eol + eol + "I use your application:" + eol + eol +
+                         framework::ApplicationName() + eol + BuildString + eol + PlatformString + eol + eol;
+    return QStringLiteral("mailto:") + QLatin1String(Config::SupportEmail) + "?subject=" + queryValue(subject) +
+           "&body=" + queryValue(body);
+}
+
+QString withShortLink(QString pageTemplate) {
+    return pageTemplate.replace(QLatin1String("##URL##"), ModuleLanguage::langAppURLShort(QString()));
+}
 }  // namespace
 
 void SavePrefsWindows(SmartPreferences& prefs) {
@@ -75,6 +99,31 @@ QString BuildLine(qint64 flag, const framework::VersionData& version, const fram
     return line + "    Builddate: " + QString::number(buildDate.Day()) + "." + QString::number(buildDate.Month()) +
            "." + QString::number(buildDate.Year()) + "  " + twoDigits(buildDate.Hour()) + ":" +
            twoDigits(buildDate.Minute()) + "  2020r2.1";
+}
+
+QString SupportRequestURL() {
+    const QString eol = framework::EndOfLine();
+    const QString rest = "I have this problem with " + framework::ApplicationName() + eol + eol +
+                         "<Describe your problem here>" + eol + eol + eol + ReportString;
+    return mailHead(QStringLiteral("Error Report: "), eol) + queryValue(rest);
+}
+
+QString FeatureRequestURL() {
+    const QString eol = framework::EndOfLine();
+    return mailHead(QStringLiteral("Feature Request: "), eol) +
+           queryValue("I would like to have this new feature in " + framework::ApplicationName() + eol + eol);
+}
+
+QString ShareOnTwitterURL() {
+    return withShortLink(QStringLiteral("https://") + QLatin1String(Config::TwitterHost) +
+                         "/intent/tweet?original_referer=##URL##%2F&ref_src=twsrc%5Etfw&text=Glintora"
+                         "&tw_p=tweetbutton&url=##URL##");
+}
+
+QString ShareOnFacebookURL() {
+    return withShortLink(QStringLiteral("https://") + QLatin1String(Config::FacebookHost) +
+                         "/sharer/sharer.php%3Fu%3Dhttp%253A%252F%252F##URL##%252F%26ret%3Dlogin"
+                         "&display=popup?u=##URL##");
 }
 
 void MakeBuildString(qint64 flag) { BuildString = BuildLine(flag, framework::GetVersionData(), AppBuildDate()); }

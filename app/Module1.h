@@ -49,6 +49,17 @@ void MakePlatformString();
 // waits for them (each one bounded by the shell's time-out).
 void GetHWDetails();
 
+// The support mail (with ReportString) and the feature-request mail to the maker, as mailto
+// addresses built from BuildString, PlatformString and the application's name as they stand.
+// "%", "&" and "#" inside the subject and the body travel escaped, so no name, version line or
+// hardware listing can end the mail early or add a header field of its own.
+QString SupportRequestURL();
+QString FeatureRequestURL();
+
+// The two networks' share pages, with the product's short link at both of its places.
+QString ShareOnTwitterURL();
+QString ShareOnFacebookURL();
+
 // The text MakeBuildString stores, for any version data and build moment.
 QString BuildLine(qint64 flag, const framework::VersionData& version, const framework::Date& buildDate);
 

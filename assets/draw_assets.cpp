@@ -129,8 +129,22 @@ void drawProductIcon(QPainter& p, qreal size) {
     p.drawPath(text.translated(badge - box.center()));
 }
 
-// The maker's mark: a pen nib in a ring.
+// The maker's mark, a pen nib in a ring, and the maker's name beside it. The about window shows
+// the top 128 x 71 pixels of the picture, so both sit in that strip.
 void drawMakerLogo(QPainter& p, const QColor& color) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(12);
+    QPainterPath name;
+    name.addText(0, 0, font, QStringLiteral("Pendrake"));
+    const QRectF box = name.boundingRect();
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPath(name.translated(QPointF(126 - box.right(), 35.5 - box.center().y())));
+
+    const qreal scale = 56.0 / 128.0;
+    p.translate(2, 7.5);
+    p.scale(scale, scale);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(color, 8));
     p.drawEllipse(QPointF(64, 64), 56, 56);

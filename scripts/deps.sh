@@ -8,7 +8,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libpugixml-dev libqrencode-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps netpbm
+  xvfb xauth xdotool x11-apps netpbm zbar-tools
   python3 fonts-dejavu-core
 )
 if [[ "${1:-}" == fuzz ]]; then

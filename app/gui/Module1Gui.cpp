@@ -1,5 +1,6 @@
 #include "app/gui/Module1Gui.h"
 
+#include "app/Config.h"
 #include "app/ModuleLanguage.h"
 #include "app/gui/App.h"
 #include "app/gui/MainWindow.h"
@@ -41,6 +42,21 @@ void CenterWindow(framework::Window* parent, framework::Window* child) {
 }
 
 void OpenDonationURL() { framework::ShowURL(ModuleLanguage::langDonateURL()); }
+
+void SendSupportRequest() {
+    GetHWDetails();
+    framework::ShowURL(SupportRequestURL());
+}
+
+void SendFeatureRequest() { framework::ShowURL(FeatureRequestURL()); }
+
+void ShareOnTwitter() { framework::ShowURL(ShareOnTwitterURL()); }
+
+void ShareOnFacebook() { framework::ShowURL(ShareOnFacebookURL()); }
+
+void LikeOnFacebook() { framework::ShowURL(QString::fromLatin1(Config::FacebookPage)); }
+
+void FollowOnTwitter() { framework::ShowURL(QString::fromLatin1(Config::TwitterPage)); }
 
 }  // namespace Module1
 

@@ -27,6 +27,16 @@ void CenterWindow(framework::Window* parent, framework::Window* child);
 // Opens the donation page in the browser.
 void OpenDonationURL();
 
+// Makes a fresh hardware report, then opens the support mail in the mail program.
+void SendSupportRequest();
+// Opens the feature-request mail in the mail program.
+void SendFeatureRequest();
+// Open the share pages and the maker's pages of the two networks in the browser.
+void ShareOnTwitter();
+void ShareOnFacebook();
+void LikeOnFacebook();
+void FollowOnTwitter();
+
 }  // namespace Module1
 
 // The main window's last place and size, recorded when it closes; kept for this run only.

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include "about/gui/wAbout.h"
 #include "app/Config.h"
 #include "app/ModuleLanguage.h"
 #include "app/gui/Images.h"
@@ -542,30 +543,61 @@ bool Window1::_MnuOpenHarlundHomepage_Action() {
     return true;
 }
 
-bool Window1::_QuenbylangAbout_Action() { return true; }
+bool Window1::_QuenbylangAbout_Action() {
+    Window1* main = Window1::Instance();
+    Module1::CenterWindow(main, wAbout::Instance());
+    return true;
+}
 
 bool Window1::_MnuWindowTitel_Action() {
     Window1::Instance()->Show();
     return true;
 }
 
-bool Window1::_QuenbylangGetSupport_Action() { return true; }
+bool Window1::_QuenbylangGetSupport_Action() {
+    Module1::SendSupportRequest();
+    return true;
+}
+
 bool Window1::_nmMnuSpenden_Action() {
     Module1::OpenDonationURL();
     return true;
 }
-bool Window1::_MnuRequestFeature_Action() { return true; }
+
+bool Window1::_MnuRequestFeature_Action() {
+    Module1::SendFeatureRequest();
+    return true;
+}
 
 bool Window1::_MnuRateOnAppStore_Action() {
     framework::ShowURL(langiTunesLink());
     return true;
 }
 
-bool Window1::_MnuLikeOnFacebook_Action() { return true; }
-bool Window1::_MnuFollowOnTwitter_Action() { return true; }
-bool Window1::_MnuShareFacebook_Action() { return true; }
-bool Window1::_MnuShareTwitter_Action() { return true; }
-bool Window1::_MnuMoreApps_Action() { return true; }
+bool Window1::_MnuLikeOnFacebook_Action() {
+    Module1::LikeOnFacebook();
+    return true;
+}
+
+bool Window1::_MnuFollowOnTwitter_Action() {
+    Module1::FollowOnTwitter();
+    return true;
+}
+
+bool Window1::_MnuShareFacebook_Action() {
+    Module1::ShareOnFacebook();
+    return true;
+}
+
+bool Window1::_MnuShareTwitter_Action() {
+    Module1::ShareOnTwitter();
+    return true;
+}
+
+bool Window1::_MnuMoreApps_Action() {
+    framework::ShowURL(QString::fromLatin1(Config::MoreAppsURL));
+    return true;
+}
 
 bool Window1::_MnuPrivacyPolicy_Action() {
     framework::ShowURL(langPrivacyPolicyURL());
@@ -580,6 +612,10 @@ bool Window1::_mnMnuQuit_Action() {
     return true;
 }
 
-bool Window1::_nmMnuAbout_Action() { return true; }
+bool Window1::_nmMnuAbout_Action() {
+    // Shown where it opens; an open one only comes to the front.
+    wAbout::Instance()->Show();
+    return true;
+}
 bool Window1::_MnuAbout_Action() { return _nmMnuAbout_Action(); }
 bool Window1::_MnuQuit_Action() { return _mnMnuQuit_Action(); }

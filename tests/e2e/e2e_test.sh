@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program on a private X server, types an address and a link text, quits with
-# Ctrl+Shift+Q and checks that both reached the preferences file.
+# Starts the real program on a private X server, types an address and a link text, opens the
+# about window with Ctrl+Shift+I, quits with Ctrl+Shift+Q and checks that both texts reached the
+# preferences file.
 # Usage: e2e_test.sh path/to/obrelix
 set -euo pipefail
 
@@ -53,6 +54,12 @@ xdotool windowfocus --sync "$window"
 xdotool type --delay 20 "$address"
 xdotool key Tab
 xdotool type --delay 20 "$link_text"
+
+xdotool key --clearmodifiers ctrl+shift+i
+timeout 10 xdotool search --sync --onlyvisible --name '^About$' >/dev/null ||
+    fail "Ctrl+Shift+I showed no window titled \"About\" within 10 s"
+xdotool windowfocus --sync "$window"
+
 xdotool key --clearmodifiers ctrl+shift+q
 
 for _ in $(seq 200); do
