@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+namespace framework {
+class Label;
+class Window;
+}  // namespace framework
+
+// The update window as the application core reaches it. The window lives in a higher folder;
+// this header keeps the core from including it, and the window's folder supplies the bodies.
+// Each call builds and opens the window when none is open, which starts its own check.
+namespace UpdateWindow {
+
+framework::Window* Instance();
+// The product-page address held by the window's socket.
+QString ProductPageURL();
+// The window's link to the product information.
+framework::Label* ProduktInfoText();
+
+}  // namespace UpdateWindow

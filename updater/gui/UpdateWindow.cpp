@@ -1,0 +1,13 @@
+#include "app/gui/UpdateWindow.h"
+
+#include "updater/gui/VersionsCheckWindow.h"
+
+namespace UpdateWindow {
+
+framework::Window* Instance() { return VersionsCheckWindow::Instance(); }
+
+QString ProductPageURL() { return VersionsCheckWindow::Instance()->VersionSocket()->ProductPageURL(); }
+
+framework::Label* ProduktInfoText() { return VersionsCheckWindow::Instance()->ProduktInfoText(); }
+
+}  // namespace UpdateWindow
