@@ -11,6 +11,12 @@ namespace framework {
 
 namespace {
 
+static_assert(HTTPSocket::ErrorTimedOut == QNetworkReply::TimeoutError);
+static_assert(HTTPSocket::ErrorTooManyRedirects == QNetworkReply::TooManyRedirectsError);
+static_assert(HTTPSocket::ErrorRedirectRefused == QNetworkReply::InsecureRedirectError);
+static_assert(HTTPSocket::ErrorBodyTooLarge == QNetworkReply::UnknownContentError);
+static_assert(HTTPSocket::ErrorUnsupportedAddress == QNetworkReply::ProtocolUnknownError);
+
 int& defaultTimeoutMs() {
     static int ms = HTTPSocket::DefaultTimeoutMs;
     return ms;
@@ -61,20 +67,13 @@ void HTTPSocket::Get(const QString& address) {
     }
 
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Qt follows only http and https targets (anything else ends in ErrorUnsupportedAddress)
+    // and refuses https to http (ErrorRedirectRefused).
     request.setMaximumRedirectsAllowed(MaxRedirects);
     QNetworkReply* reply = manager_->get(request);
     reply_ = reply;
 
-    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl& target) {
-        const QUrl from = reply->url();
-        const bool downgrade = from.scheme() == QLatin1String("https") && target.scheme() == QLatin1String("http");
-        if (!isWebScheme(target) || target.host().isEmpty() || downgrade) {
-            Fail(ErrorRedirectRefused);
-            return;
-        }
-        emit reply->redirectAllowed();
-    });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > MaxBodyBytes) Fail(ErrorBodyTooLarge);

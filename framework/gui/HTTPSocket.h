@@ -28,10 +28,10 @@ public:
 
     // Error codes of the socket's own failures; transport failures keep Qt's numbers.
     static constexpr int ErrorTimedOut = 4;         // no complete answer in time
-    static constexpr int ErrorRedirectRefused = 10; // to another scheme, or down from https
-    static constexpr int ErrorTooManyRedirects = 9;
+    static constexpr int ErrorRedirectRefused = 11; // from https down to http
+    static constexpr int ErrorTooManyRedirects = 10;
     static constexpr int ErrorBodyTooLarge = 299;
-    static constexpr int ErrorUnsupportedAddress = 301;
+    static constexpr int ErrorUnsupportedAddress = 301;  // not http or https, also as a redirect target
 
     static constexpr int DefaultTimeoutMs = 30000;
     static constexpr qint64 MaxBodyBytes = 1024 * 1024;
