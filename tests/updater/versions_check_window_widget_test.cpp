@@ -97,13 +97,22 @@ TEST_F(VersionsCheckWindowTest, OpensWithItsControlsInPlaceAndStartsItsOwnCheck)
         {"LabelReleasedDate", {430, 85, 172, 20}, "Datum", false},
         {"cvApp", {9, 9, 120, 120}, "", true},
     };
+    const QStringList fitted{"StaticText2", "CurVersionsText", "AktuelleVersionText", "NewVersionText",
+                             "DownloadBevelButton"};
     QStringList order;
     for (const Row& r : rows) order << r.name;
     EXPECT_EQ(w->ControlNames(), order);
     for (const Row& r : rows) {
         auto* widget = qobject_cast<QWidget*>(w->Control(r.name));
         if (!widget) continue;  // the socket
-        EXPECT_EQ(widget->geometry(), r.place) << r.name;
+        if (fitted.contains(r.name)) {
+            // Same row; the width may grow so the text is not cut (checked below).
+            EXPECT_EQ(widget->y(), r.place.y()) << r.name;
+            EXPECT_EQ(widget->height(), r.place.height()) << r.name;
+            EXPECT_GE(widget->width(), r.place.width()) << r.name;
+        } else {
+            EXPECT_EQ(widget->geometry(), r.place) << r.name;
+        }
         EXPECT_EQ(widget->isVisibleTo(w), r.visible) << r.name;
         QString caption;
         if (auto* label = qobject_cast<QLabel*>(widget)) caption = label->text();
@@ -113,6 +122,18 @@ TEST_F(VersionsCheckWindowTest, OpensWithItsControlsInPlaceAndStartsItsOwnCheck)
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << r.name;
         }
     }
+    // Captions whole, their values beside them in one column, the download button whole and
+    // still at the right edge.
+    for (QLabel* caption : {w->StaticText2(), w->AktuelleVersionText()}) {
+        EXPECT_EQ(caption->x(), 141);
+        EXPECT_GE(caption->width(), caption->sizeHint().width());
+        EXPECT_GT(w->CurVersionsText()->x(), caption->geometry().right());
+    }
+    EXPECT_EQ(w->NewVersionText()->x(), w->CurVersionsText()->x());
+    EXPECT_GE(w->CurVersionsText()->x(), 248);
+    EXPECT_EQ(w->DownloadBevelButton()->geometry().right(), QRect(431, 400, 174, 20).right());
+    EXPECT_GE(w->DownloadBevelButton()->width(), w->DownloadBevelButton()->sizeHint().width());
+
     EXPECT_EQ(w->windowTitle(), "Check for update");
     EXPECT_EQ(w->Content()->minimumSize(), QSize(450, 200));
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -129,10 +150,14 @@ TEST_F(VersionsCheckWindowTest, OpensWithItsControlsInPlaceAndStartsItsOwnCheck)
     EXPECT_TRUE(RunUntil([&] { return server.Requests(kPath) == 1; }));
 
     // The locks: wider and taller.
+    const int downloadWidth = w->DownloadBevelButton()->width();
     w->Content()->resize(726, 479);
     EXPECT_EQ(w->Separator1()->geometry(), QRect(0, 136, 726, 4));
     EXPECT_EQ(w->InformationField()->geometry(), QRect(20, 168, 686, 270));
-    EXPECT_EQ(w->DownloadBevelButton()->geometry(), QRect(531, 450, 174, 20));
+    const QRect download = w->DownloadBevelButton()->geometry();
+    EXPECT_EQ(download.right(), QRect(431, 400, 174, 20).right() + 100);
+    EXPECT_EQ(download.y(), 450);
+    EXPECT_EQ(download.width(), downloadWidth);
     EXPECT_EQ(w->PushButton1()->geometry(), QRect(20, 450, 109, 20));
     EXPECT_EQ(w->CheckButton()->geometry(), QRect(430, 36, 174, 20));
 }
@@ -186,6 +211,7 @@ TEST_F(VersionsCheckWindowTest, ShowsTheOutcomeOfItsCheck) {
         EXPECT_TRUE(shown(w->InfoText())) << c.name;
         EXPECT_EQ(w->InfoText()->text(), c.info) << c.name;
         EXPECT_EQ(textColour(w->InfoText()), c.infoColour) << c.name;
+        EXPECT_EQ(framework::HelpTag(w->InfoText()), c.info) << c.name;  // the whole line, cut or not
         const bool result = !c.version.isEmpty();
         EXPECT_EQ(shown(w->NewVersionText()), result) << c.name;
         EXPECT_EQ(shown(w->AktuelleVersionText()), result) << c.name;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/ModuleLanguage.h"
 #include "app/gui/Images.h"
@@ -177,6 +178,24 @@ void VersionsCheckWindow::_CreateControls0() {
     cvApp->SetBackdrop(Images::ObrelixIcon120());
     AddControl("cvApp", cvApp);
     Place(cvApp, Content(), {9, 9, 120, 120}, L | T, 21);
+
+    FitCaptions();
+}
+
+void VersionsCheckWindow::FitCaptions() {
+    // The design widths were made for a smaller user-interface font: a caption that would be
+    // cut grows to its text, its value column moves right by as much, and the download button
+    // grows to the left (it keeps to the right edge).
+    const int captionRight = std::max(StaticText2()->x() + StaticText2()->sizeHint().width(),
+                                      AktuelleVersionText()->x() + AktuelleVersionText()->sizeHint().width());
+    const int shift = std::max(0, captionRight + 6 - CurVersionsText()->x());
+    for (QWidget* caption : {static_cast<QWidget*>(StaticText2()), static_cast<QWidget*>(AktuelleVersionText())})
+        caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
+    for (QWidget* value : {static_cast<QWidget*>(CurVersionsText()), static_cast<QWidget*>(NewVersionText())})
+        value->move(value->x() + shift, value->y());
+    QPushButton* download = DownloadBevelButton();
+    const int grow = std::max(0, download->sizeHint().width() - download->width());
+    download->setGeometry(download->x() - grow, download->y(), download->width() + grow, download->height());
 }
 
 // Opening.
@@ -274,13 +293,20 @@ void VersionsCheckWindow::VersionSocket_Finished(int code) {
                                    langVersionsCheck4()};
         InfoText()->setText(langError() + reasons[code - 1]);
         InfoText()->setVisible(true);
+        ShowWholeInfoLine();
         return;
     }
     default:
         break;
     }
+    ShowWholeInfoLine();
     ProduktInfoText()->setVisible(true);
     AktuelleVersionText()->setVisible(true);
+}
+
+void VersionsCheckWindow::ShowWholeInfoLine() {
+    // The longer reasons do not fit the line; the tooltip shows all of it.
+    framework::SetHelpTag(InfoText(), InfoText()->text());
 }
 
 void VersionsCheckWindow::ShowReleaseDate() {

@@ -76,7 +76,9 @@ protected:
 private:
     void _CreateControls0();
     void ShowReleaseDate();
+    void ShowWholeInfoLine();
     void CentreOnScreen();
+    void FitCaptions();
 };
 
 #undef OBRX_CONTROL
