@@ -1,8 +1,11 @@
 #include "app/gui/UpdateWindow.h"
 
+#include "updater/UpdateLanguage.h"
 #include "updater/gui/VersionsCheckWindow.h"
 
 namespace UpdateWindow {
+
+QString CheckForUpdateCaption() { return UpdateLanguage::langCheckForUpdate(); }
 
 framework::Window* Instance() { return VersionsCheckWindow::Instance(); }
 
