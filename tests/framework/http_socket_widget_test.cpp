@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 
 #include "framework/gui/HTTPSocket.h"
 #include "framework/gui/Window.h"
@@ -27,6 +30,34 @@ protected:
     }
     void Event_Error(int code) override { errors.append(code); }
 };
+
+// A self-signed certificate for 127.0.0.1, made for this test alone.
+const char kTestCertificate[] =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIBkDCCATagAwIBAgIUNwRCexeS/w6+FC4AA/f9K9jEf1UwCgYIKoZIzj0EAwIw\n"
+    "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxMjIwNTEwOVoYDzIxMjYxMTE4\n"
+    "MjA1MTA5WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+    "PQMBBwNCAAR6lAv+sCtWzufdQyjnflT9GE+8At0wfyYN5zNotPfkBlqLKvLilL9K\n"
+    "gPgILI2c0TbPNy6V9LpcWXUAJ6wnQlXRo2QwYjAdBgNVHQ4EFgQUInJRYN6ZL2oE\n"
+    "jXTGxMgS8vOfhn4wHwYDVR0jBBgwFoAUInJRYN6ZL2oEjXTGxMgS8vOfhn4wDwYD\n"
+    "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC\n"
+    "IQDjRPp/tQEA1WI22JJepB7XNptOlz/pQVevU1Gn92hSyQIgNYDNt3D/TRrKStD1\n"
+    "Vc3nzObuE97AHcxjXPojeAaILMA=\n"
+    "-----END CERTIFICATE-----\n";
+const char kTestKey[] =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgGEjpw7ZoHocgl2+U\n"
+    "tyGcQW5jb2oG06fTEiX/HNRJyiahRANCAAR6lAv+sCtWzufdQyjnflT9GE+8At0w\n"
+    "fyYN5zNotPfkBlqLKvLilL9KgPgILI2c0TbPNy6V9LpcWXUAJ6wnQlXR\n"
+    "-----END PRIVATE KEY-----\n";
+
+QSslConfiguration serverTls() {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(QByteArray(kTestCertificate)));
+    tls.setPrivateKey(QSslKey(QByteArray(kTestKey), QSsl::Ec));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return tls;
+}
 
 class HTTPSocketTest : public ::testing::Test {
 protected:
@@ -105,6 +136,39 @@ TEST_F(HTTPSocketTest, FollowsUpToFiveRedirects) {
     ASSERT_TRUE(RunUntil([&] { return socket.Events() > 0; }));
     ASSERT_EQ(socket.pages.size(), 1);
     EXPECT_EQ(socket.pages[0].body, "end");
+}
+
+TEST_F(HTTPSocketTest, CertificatesAreVerifiedAndHttpsNeverFallsBackToHttp) {
+    const QSslConfiguration tls = serverTls();
+    LocalHttpServer secure(&tls);
+    secure.Respond("/f", 200, "secret");
+    secure.Redirect("/down", server.Url("/f").toLatin1());
+    server.Respond("/f", 200, "plain");
+
+    // Unknown issuer: refused.
+    {
+        RecordingSocket socket;
+        socket.Get(secure.Url("/f"));
+        ASSERT_TRUE(RunUntil([&] { return socket.Events() > 0; }));
+        EXPECT_TRUE(socket.pages.isEmpty());
+        EXPECT_EQ(socket.errors, QList<int>{6});  // the TLS handshake failed
+    }
+
+    // Trusted: the page arrives, but a redirect down to http does not.
+    const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = saved;
+    trusting.addCaCertificate(QSslCertificate(QByteArray(kTestCertificate)));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    RecordingSocket socket;
+    socket.Get(secure.Url("/f"));
+    RunUntil([&] { return socket.Events() > 0; });
+    socket.Get(secure.Url("/down"));
+    RunUntil([&] { return socket.Events() > 1; });
+    QSslConfiguration::setDefaultConfiguration(saved);
+    ASSERT_EQ(socket.pages.size(), 1);
+    EXPECT_EQ(socket.pages[0].body, "secret");
+    EXPECT_EQ(socket.errors, QList<int>{framework::HTTPSocket::ErrorRedirectRefused});
+    EXPECT_EQ(server.Requests("/f"), 0);
 }
 
 TEST_F(HTTPSocketTest, ANewRequestOrCloseDropsTheOldOneSilently) {

@@ -7,15 +7,25 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 class LocalHttpServer : public QObject {
 public:
-    LocalHttpServer() {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = server_.nextPendingConnection()) {
+    // With a TLS configuration it speaks https.
+    explicit LocalHttpServer(const QSslConfiguration* tls = nullptr) {
+        if (tls) {
+            auto* secure = new QSslServer(this);
+            secure->setSslConfiguration(*tls);
+            server_ = secure;
+        } else {
+            server_ = new QTcpServer(this);
+        }
+        server_->listen(QHostAddress::LocalHost, 0);
+        QObject::connect(server_, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket* s = server_->nextPendingConnection()) {
                 QObject::connect(s, &QTcpSocket::readyRead, this, [this, s] { Read(s); });
                 QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             }
@@ -23,7 +33,10 @@ public:
     }
 
     QString Url(const QString& path) const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
+        return QStringLiteral("%1://127.0.0.1:%2%3")
+            .arg(qobject_cast<QSslServer*>(server_) ? "https" : "http")
+            .arg(server_->serverPort())
+            .arg(path);
     }
 
     // A complete answer with Content-Length; extra header lines end in "\r\n".
@@ -80,7 +93,7 @@ private:
         s->disconnectFromHost();
     }
 
-    QTcpServer server_;
+    QTcpServer* server_;
     QHash<QString, Route> routes_;
     QHash<QString, int> counts_;
     QHash<QTcpSocket*, QByteArray> buffers_;
