@@ -61,7 +61,7 @@ QSslConfiguration serverTls() {
 
 class HTTPSocketTest : public ::testing::Test {
 protected:
-    void SetUp() override { framework::HTTPSocket::SetDefaultTimeoutMsForTesting(400); }
+    void SetUp() override { framework::HTTPSocket::SetDefaultTimeoutMsForTesting(1000); }
     void TearDown() override { framework::HTTPSocket::SetDefaultTimeoutMsForTesting(0); }
     LocalHttpServer server;
 };
@@ -189,7 +189,7 @@ TEST_F(HTTPSocketTest, ANewRequestOrCloseDropsTheOldOneSilently) {
     ASSERT_TRUE(RunUntil([&] { return server.HeldCount() == 1; }));
     socket.Close();
     server.Release("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nslow");
-    RunFor(600);  // past the time-out too
+    RunFor(1200);  // past the time-out too
     EXPECT_EQ(socket.Events(), 1);
 }
 

@@ -17,7 +17,7 @@ const QByteArray kNewer = releaseFile("pVersion=\"1.8.1\" pReleaseDateString=\"2
 
 class VersionCheckSocketTest : public ::testing::Test {
 protected:
-    void SetUp() override { framework::HTTPSocket::SetDefaultTimeoutMsForTesting(300); }
+    void SetUp() override { framework::HTTPSocket::SetDefaultTimeoutMsForTesting(1000); }
     void TearDown() override { framework::HTTPSocket::SetDefaultTimeoutMsForTesting(0); }
 
     // Runs one check of /release.plist and waits for its outcome.

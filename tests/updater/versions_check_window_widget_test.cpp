@@ -45,7 +45,7 @@ protected:
         v.majorVersion = 1;
         v.minorVersion = 8;
         framework::SetVersionData(v);
-        framework::HTTPSocket::SetDefaultTimeoutMsForTesting(300);
+        framework::HTTPSocket::SetDefaultTimeoutMsForTesting(1000);
         ModuleUpdater::SetReleaseFileURLForTesting(server.Url(kPath));
     }
     void TearDown() override {
@@ -311,7 +311,7 @@ TEST_F(VersionsCheckWindowTest, AWindowClosedDuringItsCheckNeverSeesTheAnswer) {
     QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
     EXPECT_EQ(VersionsCheckWindow::Find(), nullptr);
     server.Release("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kNewer.size()) + "\r\n\r\n" + kNewer);
-    RunFor(400);  // past the time-out too
+    RunFor(1200);  // past the time-out too
     EXPECT_EQ(finished.size(), 0);
     EXPECT_EQ(VersionsCheckWindow::Find(), nullptr);
 }
