@@ -1,9 +1,15 @@
 #include "app/gui/App.h"
 
+#include <QApplication>
+
 #include "app/AppVersion.h"
 #include "app/Config.h"
 #include "app/ModuleLanguage.h"
 #include "app/gui/MainWindow.h"
+#include "app/gui/UpdateWindow.h"
+#include "framework/gui/ControlStyle.h"
+#include "framework/gui/DarkMode.h"
+#include "framework/gui/Label.h"
 #include "framework/gui/Window.h"
 #include "app/gui/MenuBar1.h"
 #include "app/gui/Module1Gui.h"
@@ -31,6 +37,24 @@ void App::InitValues() {
     CurAppVersion = QString::number(MajorVersion()) + "." + QString::number(MinorVersion()) + "." +
                     QString::number(BugVersion());
     AppURLField = QString::fromLatin1(Config::HomePageURLSecure) + "/sw_version/" + ShortVersion() + ".plist";
+}
+
+void App::ShowProductInfo() { framework::ShowURL(UpdateWindow::ProductPageURL()); }
+
+void App::ShowURLInfoIn() {
+    framework::Label* link = UpdateWindow::ProduktInfoText();
+    link->SetUnderline(true);
+    framework::SetTextColor(link, QColor(0xFF, 0x00, 0x00));
+    UpdateWindow::Instance()->setCursor(Qt::PointingHandCursor);
+}
+
+void App::ShowURLInfoOut() {
+    framework::Label* link = UpdateWindow::ProduktInfoText();
+    link->SetUnderline(false);
+    // Black was only ever seen on a light background.
+    framework::SetTextColor(link, framework::IsDarkMode() ? QApplication::palette().color(QPalette::WindowText)
+                                                         : QColor(0x00, 0x00, 0x00));
+    UpdateWindow::Instance()->setCursor(Qt::ArrowCursor);
 }
 
 SmartPreferences& App::Prefs() {

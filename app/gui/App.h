@@ -22,6 +22,10 @@ public:
     QString CurAppVersion;
 
     void InitValues();
+    // Act on the update window (built and opened when none is open); nothing calls them.
+    void ShowProductInfo();
+    void ShowURLInfoIn();
+    void ShowURLInfoOut();
     // The one preferences store, built at the first call. Should building it fail, the
     // program goes on with an empty store that lives in memory only.
     SmartPreferences& Prefs();

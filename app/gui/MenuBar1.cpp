@@ -4,7 +4,7 @@
 
 #include "app/ModuleLanguage.h"
 #include "app/gui/Images.h"
-#include "updater/UpdateLanguage.h"
+#include "app/gui/UpdateWindow.h"
 
 using framework::MenuItem;
 using namespace ModuleLanguage;
@@ -74,7 +74,7 @@ void MenuBar1::Untitled3() {
     help()->AddMenu(Make("MnuOpenHarlundHomepage", langOpenHarlundHomepage(), kNoKey));
     help()->AddMenu(Make("MnuPrivacyPolicy", langPrivacyPolicy(), kNoKey));
     help()->AddMenu(Make("MnuProductPage", langProductPage(), kNoKey));
-    help()->AddMenu(Make("MnuCheckForUpdate", UpdateLanguage::langCheckForUpdate(), kNoKey));
+    help()->AddMenu(Make("MnuCheckForUpdate", UpdateWindow::CheckForUpdateCaption(), kNoKey));
     help()->AddMenu(Make("MnuRateOnAppStore", langRateOnAppStore(), kNoKey));
     help()->AddMenu(Make("MnuMoreApps", langMnuMoreApps(), kNoKey));
     help()->AddMenu(Make("MnuShareThis", langSharing(), kKeyUnset));

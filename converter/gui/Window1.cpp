@@ -17,6 +17,8 @@
 #include "framework/gui/ControlStyle.h"
 #include "framework/gui/DarkMode.h"
 #include "framework/gui/ShowURL.h"
+#include "updater/ModuleUpdater.h"
+#include "updater/gui/VersionsCheckWindow.h"
 
 using namespace ModuleLanguage;
 using framework::Canvas;
@@ -262,6 +264,11 @@ void Window1::_CreateControls0() {
     Place(CanvasSpenden, Content(), {553, 7, 85, 25}, T | R, 10);
     CanvasSpenden->onPaint = [this](QPainter& g) { CanvasSpenden_Paint(g); };
     CanvasSpenden->onMouseDown = [this](int x, int y) { return CanvasSpenden_MouseDown(x, y); };
+
+    auto* AppVersionsCheck = new _wrapper_AppVersionsCheck(this);
+    AddControl("AppVersionsCheck", AppVersionsCheck);
+    AppVersionsCheck->NewVersionAvailable = false;
+    connect(AppVersionsCheck, &VersionCheckSocket::Finished, this, &Window1::AppVersionsCheck_Finished);
 }
 
 void Window1::AddMenuHandlers() {
@@ -604,8 +611,22 @@ bool Window1::_MnuPrivacyPolicy_Action() {
     return true;
 }
 
-bool Window1::_MnuAP_Action() { return true; }
-bool Window1::_MnuCheckForUpdate_Action() { return true; }
+bool Window1::_MnuAP_Action() {
+    VersionsCheckWindow::Instance()->Show();
+    return true;
+}
+
+bool Window1::_MnuCheckForUpdate_Action() {
+    ModuleUpdater::InitUpdateValues();
+    AppVersionsCheck()->CheckVersion(ModuleUpdater::AppUpdateURL, ModuleUpdater::CurAppVersion);
+    VersionsCheckWindow::Instance()->Show();
+    return true;
+}
+
+// Only a newer release matters here: the update window shows the outcome of its own check.
+void Window1::AppVersionsCheck_Finished(int code) {
+    if (code == VersionCheckSocket::ResultNewVersion) VersionsCheckWindow::Instance()->Show();
+}
 
 bool Window1::_mnMnuQuit_Action() {
     if (framework::Application* app = framework::Application::Instance()) app->Quit(0);

@@ -11,6 +11,7 @@
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
+#include "updater/gui/WindowOwnedVersionCheckSocket.h"
 
 class QPainter;
 
@@ -69,6 +70,13 @@ public:
     OBRX_CONTROL(framework::TextField, tfEmail)
     OBRX_CONTROL(framework::Label, StaticText1)
     OBRX_CONTROL(framework::Canvas, CanvasSpenden)
+    OBRX_CONTROL(VersionCheckSocket, AppVersionsCheck)
+
+    // The window's own release-check socket.
+    class _wrapper_AppVersionsCheck : public WindowOwnedVersionCheckSocket {
+    public:
+        using WindowOwnedVersionCheckSocket::WindowOwnedVersionCheckSocket;
+    };
 
     // Control events.
     void cvInfoLine_Paint(QPainter& g);
@@ -108,6 +116,7 @@ public:
     void CanvasSpenden_Paint(QPainter& g);
     bool CanvasSpenden_MouseDown(int x, int y);
     void CanvasSpenden_Open();
+    void AppVersionsCheck_Finished(int code);
 
     // The items of the window's menu bar, wherever they sit; null once removed.
     OBRX_MENU_ITEM(QuenbyMenu)

@@ -68,6 +68,7 @@ TEST_F(Window1Test, ControlsInCreationOrderAtTheirPlacesWithTextsAndStates) {
         {"tfEmail", "gbParameter", {28, 56, 340, 22}, "", "", true, true},
         {"StaticText1", "gbParameter", {30, 36, 215, 20}, "E-mail address", "", true, true},
         {"CanvasSpenden", nullptr, {589, 7, 85, 25}, "", "", true, true},
+        {"AppVersionsCheck", nullptr, {}, "", "", false, true},
     };
     QStringList order;
     for (const Row& r : rows) order << r.name;
@@ -77,7 +78,7 @@ TEST_F(Window1Test, ControlsInCreationOrderAtTheirPlacesWithTextsAndStates) {
         QObject* control = w->Control(r.name);
         ASSERT_NE(control, nullptr) << r.name;
         auto* widget = qobject_cast<QWidget*>(control);
-        if (!widget) continue;  // the timer
+        if (!widget) continue;  // the timer and the socket
         EXPECT_EQ(placeOf(widget), r.place) << r.name;
         QWidget* expectedParent = r.parent ? w->ControlAs<QWidget>(r.parent) : w->Content();
         EXPECT_EQ(widget->parentWidget(), expectedParent) << r.name;

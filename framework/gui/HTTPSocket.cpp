@@ -1,0 +1,143 @@
+#include "framework/gui/HTTPSocket.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include "framework/gui/Window.h"
+
+namespace framework {
+
+namespace {
+
+static_assert(HTTPSocket::ErrorTimedOut == QNetworkReply::TimeoutError);
+static_assert(HTTPSocket::ErrorTooManyRedirects == QNetworkReply::TooManyRedirectsError);
+static_assert(HTTPSocket::ErrorRedirectRefused == QNetworkReply::InsecureRedirectError);
+static_assert(HTTPSocket::ErrorBodyTooLarge == QNetworkReply::UnknownContentError);
+static_assert(HTTPSocket::ErrorUnsupportedAddress == QNetworkReply::ProtocolUnknownError);
+
+int& defaultTimeoutMs() {
+    static int ms = HTTPSocket::DefaultTimeoutMs;
+    return ms;
+}
+
+bool isWebScheme(const QUrl& url) {
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+// Qt reports an HTTP status it does not like (4xx, 5xx) as an error of these two ranges; the
+// answer itself arrived whole.
+bool isStatusError(QNetworkReply::NetworkError e) {
+    return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
+           (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+}
+
+}  // namespace
+
+HTTPSocket::HTTPSocket(QObject* parent)
+    : QObject(parent), manager_(new QNetworkAccessManager(this)), timeoutMs_(defaultTimeoutMs()) {
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] { Fail(ErrorTimedOut); });
+    // Like its timers, a window's socket falls silent the moment the window closes.
+    if (auto* window = qobject_cast<Window*>(parent))
+        connect(window, &Window::Closing, this, [this] {
+            stopped_ = true;
+            Close();
+        });
+}
+
+HTTPSocket::~HTTPSocket() { Abandon(); }
+
+void HTTPSocket::SetDefaultTimeoutMsForTesting(int ms) { defaultTimeoutMs() = ms > 0 ? ms : DefaultTimeoutMs; }
+
+void HTTPSocket::Get(const QString& address) {
+    Abandon();
+    const quint64 serial = ++serial_;
+    if (stopped_) return;
+    url_ = address;
+
+    const QUrl url(address);
+    if (!url.isValid() || !isWebScheme(url) || url.host().isEmpty()) {
+        // Reported later, like every other outcome, unless a newer request takes over first.
+        QTimer::singleShot(0, this, [this, serial] {
+            if (serial_ == serial && !stopped_) Event_Error(ErrorUnsupportedAddress);
+        });
+        return;
+    }
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Qt follows only http and https targets (anything else ends in ErrorUnsupportedAddress)
+    // and refuses https to http (ErrorRedirectRefused).
+    request.setMaximumRedirectsAllowed(MaxRedirects);
+    QNetworkReply* reply = manager_->get(request);
+    reply_ = reply;
+
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > MaxBodyBytes) Fail(ErrorBodyTooLarge);
+    });
+    connect(reply, &QNetworkReply::readyRead, this, &HTTPSocket::ReadBody);
+    connect(reply, &QNetworkReply::finished, this, &HTTPSocket::ReplyFinished);
+    deadline_.start(timeoutMs_);
+}
+
+void HTTPSocket::Close() {
+    Abandon();
+    ++serial_;
+}
+
+void HTTPSocket::Abandon() {
+    deadline_.stop();
+    body_.clear();
+    if (QNetworkReply* reply = reply_) {
+        reply_ = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void HTTPSocket::Fail(int code) {
+    if (!reply_) return;
+    Abandon();
+    Event_Error(code);
+}
+
+void HTTPSocket::ReadBody() {
+    if (!reply_) return;
+    body_ += reply_->readAll();
+    if (body_.size() > MaxBodyBytes) Fail(ErrorBodyTooLarge);
+}
+
+void HTTPSocket::ReplyFinished() {
+    if (!reply_) return;
+    ReadBody();
+    QNetworkReply* reply = reply_;
+    if (!reply) return;  // the body went over the cap
+
+    // Detach first: the handlers may start the next request or close the socket.
+    reply_ = nullptr;
+    deadline_.stop();
+    disconnect(reply, nullptr, this, nullptr);
+    reply->deleteLater();
+    const QByteArray body = std::exchange(body_, QByteArray());
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply->error();
+    if (status.isValid() && (error == QNetworkReply::NoError || isStatusError(error))) {
+        Event_PageReceived(url_, status.toInt(), reply->rawHeaderPairs(), body);
+        return;
+    }
+    int code = error == QNetworkReply::NoError ? int(QNetworkReply::UnknownNetworkError) : int(error);
+    // 102 means "ignore" to the callers; a closed proxy connection is a closed connection.
+    if (code == 102) code = QNetworkReply::RemoteHostClosedError;
+    Event_Error(code);
+}
+
+void HTTPSocket::Event_PageReceived(const QString&, int, const Headers&, const QByteArray&) {}
+
+void HTTPSocket::Event_Error(int) {}
+
+}  // namespace framework

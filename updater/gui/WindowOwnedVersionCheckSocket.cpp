@@ -1,0 +1,5 @@
+#include "updater/gui/WindowOwnedVersionCheckSocket.h"
+
+WindowOwnedVersionCheckSocket::WindowOwnedVersionCheckSocket(framework::Window* owner) : VersionCheckSocket(owner) {
+    _SetWindow(owner);
+}
