@@ -1,10 +1,13 @@
 #include "prefs/XMLDictionary.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QString>
+#include <QStringDecoder>
 #include <string>
 #include <unistd.h>
 
@@ -187,6 +190,50 @@ void StoreValue(const Variant& key, const Variant& value, const Variant& contain
 
 // ---- writer ----
 
+namespace {
+
+// The temporary files of the atomic save are named after the file with a dot and six random
+// letters or digits; one that is still there was left by a save that never finished.
+void removeLeftoverTemporaries(const QString& path) {
+    const QFileInfo info(path);
+    QDir folder = info.dir();
+    static const QRegularExpression temporary(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QString prefix = info.fileName();
+    const QStringList names =
+        folder.entryList({prefix + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        if (temporary.match(QStringView(name).mid(prefix.size())).hasMatch()) folder.remove(name);
+}
+
+bool writable(const Variant& value, int level, QSet<const void*>& visited) {
+    switch (value.kind()) {
+    case Variant::Kind::Date: {
+        const int year = value.toDate().Year();
+        return year >= 1 && year <= 9999;
+    }
+    case Variant::Kind::Array:
+    case Variant::Kind::Object: {
+        if (value.kind() == Variant::Kind::Object && !value.toDictionary()) return true;
+        if (level > kMaxNesting) return false;
+        const void* id = identity(value);
+        if (visited.contains(id)) return true;  // written empty there
+        visited.insert(id);
+        const int n = StorageCount(value);
+        for (int i = 0; i < n; ++i)
+            if (!writable(StorageValue(value, i), level + 1, visited)) return false;
+        return true;
+    }
+    default: return true;
+    }
+}
+
+}  // namespace
+
+bool Writable(const Variant& value) {
+    QSet<const void*> visited;
+    return writable(value, 2, visited);  // the top dictionary is level 1
+}
+
 std::unique_ptr<pugi::xml_document> ExportXML(const DictionaryPtr& dict, bool plist, bool indent) {
     if (!dict) throw framework::NilObjectException();
     auto doc = std::make_unique<pugi::xml_document>();
@@ -224,19 +271,35 @@ QByteArray ExportXMLString(const DictionaryPtr& dict, bool plist, bool indent) {
     const size_t lineEnd = text.find("\r\n");
     if (lineEnd != std::string::npos)
         text.insert(lineEnd + 2, std::string(plist ? kPlistDoctype : kXmldictDoctype) + "\r\n");
+    // One pass, so the time stays linear in the text however many carriage returns it holds.
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    size_t from = 0;
     for (size_t at = text.find(kCarriageReturnMarkUtf8); at != std::string::npos;
-         at = text.find(kCarriageReturnMarkUtf8, at))
-        text.replace(at, kCarriageReturnMarkUtf8.size(), "&#13;");
-    return QByteArray::fromStdString(text);
+         at = text.find(kCarriageReturnMarkUtf8, from)) {
+        out.append(text.data() + from, static_cast<qsizetype>(at - from));
+        out.append("&#13;");
+        from = at + kCarriageReturnMarkUtf8.size();
+    }
+    out.append(text.data() + from, static_cast<qsizetype>(text.size() - from));
+    return out;
 }
 
 bool SaveXML(const DictionaryPtr& dict, const FolderItem& file, bool plist, bool indent) {
     const QByteArray text = ExportXMLString(dict, plist, indent);
     if (text.isEmpty()) return false;
+    // Never write into a folder, a pipe or a device, also not behind a link (a link to
+    // /dev/zero would swallow the settings and report success).
+    const QFileInfo target(file.Path());
+    if (target.exists() && !target.isFile()) return false;
+    removeLeftoverTemporaries(file.Path());
     // The old file stays whole until the new one is completely on disk. Unbuffered, so a short
     // write shows here rather than in a flush whose failure the commit would not see; and the
     // data must reach the disk (fsync reports a full disk that delayed allocation hid so far).
+    // A folder that is read-only around a writable file still gets its settings, written in
+    // place.
     QSaveFile out(file.Path());
+    out.setDirectWriteFallback(true);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (out.write(text) != text.size() || ::fsync(out.handle()) != 0) {
         out.cancelWriting();
@@ -248,6 +311,139 @@ bool SaveXML(const DictionaryPtr& dict, const FolderItem& file, bool plist, bool
 // ---- reader ----
 
 namespace {
+
+// Text as XML 1.0 requires it: valid UTF-8 of allowed characters only. Where refs is set, the
+// five predefined entities and character references are replaced (into out); any other "&"
+// makes the text not well-formed. pugixml would keep an undefined entity as it stands and let
+// "&#0;" cut a text short, so the reader parses without replacing and does it here.
+bool wellFormedText(const char* s, bool refs, std::string& out, bool& changed) {
+    changed = false;
+    out.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(s);
+    const unsigned char* copied = p;  // start of the bytes not yet in out
+    auto appendUtf8 = [&out](char32_t c) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    };
+    while (*p) {
+        const unsigned char b = *p;
+        if (b == '&' && refs) {
+            const unsigned char* start = p;
+            const unsigned char* end = start + 1;
+            while (*end && *end != ';' && end - start < 16) ++end;
+            if (*end != ';') return false;
+            const std::string_view name(reinterpret_cast<const char*>(start + 1), static_cast<size_t>(end - start - 1));
+            char32_t c = 0;
+            if (name == "lt") c = '<';
+            else if (name == "gt") c = '>';
+            else if (name == "amp") c = '&';
+            else if (name == "apos") c = '\'';
+            else if (name == "quot") c = '"';
+            else if (name.size() >= 2 && name[0] == '#') {
+                const bool hex = name[1] == 'x';
+                const std::string_view digits = name.substr(hex ? 2 : 1);
+                if (digits.empty()) return false;
+                for (const char d : digits) {
+                    int v;
+                    if (d >= '0' && d <= '9') v = d - '0';
+                    else if (hex && d >= 'a' && d <= 'f') v = d - 'a' + 10;
+                    else if (hex && d >= 'A' && d <= 'F') v = d - 'A' + 10;
+                    else return false;
+                    c = c * (hex ? 16 : 10) + static_cast<char32_t>(v);
+                    if (c > 0x10FFFF) return false;
+                }
+            } else {
+                return false;  // an entity nothing defines
+            }
+            if (!allowedInXml(c) || c > 0x10FFFF) return false;
+            out.append(reinterpret_cast<const char*>(copied), static_cast<size_t>(start - copied));
+            appendUtf8(c);
+            p = copied = end + 1;
+            changed = true;
+            continue;
+        }
+        char32_t c;
+        int length;
+        if (b < 0x80) {
+            c = b;
+            length = 1;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            c = b & 0x1F;
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            c = b & 0x0F;
+            length = 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            c = b & 0x07;
+            length = 4;
+        } else {
+            return false;
+        }
+        for (int i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return false;  // also stops at the terminating zero
+            c = (c << 6) | (p[i] & 0x3F);
+        }
+        const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+        if (overlong || c > 0x10FFFF || !allowedInXml(c)) return false;
+        p += length;
+    }
+    if (changed) out.append(reinterpret_cast<const char*>(copied), static_cast<size_t>(p - copied));
+    return true;
+}
+
+// Checks every name and text of the document as wellFormedText does and puts the replaced
+// text of references in place. Walks without recursion, so no nesting can exhaust the stack.
+bool wellFormedDocument(pugi::xml_document& doc) {
+    std::string replaced;
+    bool changed = false;
+    const auto check = [&](const char* text, bool refs) { return wellFormedText(text, refs, replaced, changed); };
+    pugi::xml_node node = doc.first_child();
+    while (node) {
+        switch (node.type()) {
+        case pugi::node_pcdata:
+            if (!check(node.value(), true)) return false;
+            if (changed) node.set_value(replaced.c_str(), replaced.size());
+            break;
+        case pugi::node_element:
+        case pugi::node_declaration:
+            if (!check(node.name(), false)) return false;
+            for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+                if (!check(a.name(), false) || !check(a.value(), true)) return false;
+                if (changed) a.set_value(replaced.c_str(), replaced.size());
+            }
+            break;
+        default:  // comments, CDATA sections, processing instructions, the document type
+            if (!check(node.name(), false) || !check(node.value(), false)) return false;
+            break;
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling()) node = node.parent();
+        if (node) node = node.next_sibling();
+    }
+    return true;
+}
+
+QString fromUtf8(const std::string& text) {
+    // QString::fromUtf8 would drop a leading U+FEFF, which is a character of the text here.
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 QString nodeContents(pugi::xml_node node) {
     std::string text;
@@ -265,7 +461,7 @@ QString nodeContents(pugi::xml_node node) {
             child.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
         }
     }
-    return QString::fromStdString(text);
+    return fromUtf8(text);
 }
 
 double readReal(const QString& text) {
@@ -382,18 +578,23 @@ bool LoadXML(const DictionaryPtr& dict, const QByteArray& text) {
     if (!dict) throw framework::NilObjectException();
     pugi::xml_document doc;
     // Whitespace-only text is a value of its own; comments count toward an element's text.
-    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments;
+    // References are replaced after the check (see wellFormedText).
+    const unsigned options =
+        (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_ws_pcdata | pugi::parse_comments;
     if (!doc.load_buffer(text.constData(), static_cast<size_t>(text.size()), options)) return false;
+    if (!wellFormedDocument(doc)) return false;
     return LoadXML(dict, doc);
 }
 
 bool LoadXML(const DictionaryPtr& dict, const FolderItem& file) {
     if (!dict) throw framework::NilObjectException();
-    if (QFileInfo(file.Path()).isDir()) return false;
+    // Only a regular file: a pipe would block the start for ever, a device never end.
+    const QFileInfo info(file.Path());
+    if (!info.isFile() || info.size() > kMaxFileSize) return false;
     QFile in(file.Path());
     if (!in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray text = in.readAll();
-    if (in.error() != QFileDevice::NoError) return false;
+    const QByteArray text = in.read(kMaxFileSize + 1);
+    if (in.error() != QFileDevice::NoError || text.size() > kMaxFileSize) return false;
     in.close();
     return LoadXML(dict, text);
 }
