@@ -15,6 +15,7 @@
 #include "framework/DebugLog.h"
 #include "framework/Exceptions.h"
 #include "prefs/XMLDictionary.h"
+#include "support/FilePermissions.h"
 #include "support/QtPrint.h"
 #include "support/VariantText.h"
 
@@ -387,7 +388,6 @@ TEST_F(SmartPreferencesTest, ADamagedFileSurvivesInTheKeptCopy) {
     deep += "<true/>";
     for (int i = 0; i < 300; ++i) deep += "</dict>";
     const auto bytes = [&](const QByteArray& b) { return [&, b] { writeFile(b); }; };
-    const bool root = ::geteuid() == 0;  // reads any file whatever its mode
 
     enum Outcome { Read, Kept, NotKept };
     const struct {
@@ -409,7 +409,7 @@ TEST_F(SmartPreferencesTest, ADamagedFileSurvivesInTheKeptCopy) {
              writeFile(good);
              QFile::setPermissions(path, {});
          },
-         root ? Read : Kept},
+         Kept},
         {"pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }, Kept},
         {"link to an endless device", [&] { ASSERT_TRUE(QFile::link("/dev/zero", path)); }, Kept},
         {"folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }, NotKept},
@@ -435,6 +435,7 @@ TEST_F(SmartPreferencesTest, ADamagedFileSurvivesInTheKeptCopy) {
 
         DebugLogCapture log;
         {
+            const testsupport::ObeyFilePermissions asAUser;
             SmartPreferences p("Obrelix", false);
             EXPECT_EQ(log.Lines(), c.outcome == Read ? QStringList() : QStringList{readLine});
             if (c.outcome == Read) {
