@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -24,16 +26,16 @@ using framework::VariantArray;
 
 namespace {
 
-constexpr const char* kPlistDoctype =
+constexpr std::string_view kPlistDoctype =
     "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
     "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
-constexpr const char* kXmldictDoctype =
+constexpr std::string_view kXmldictDoctype =
     "<!DOCTYPE xmldict PUBLIC \"-//Corvandel//DTD XMLDICT 1.1//EN\" "
     "\"http://www.corvandel.example/DTDs/XMLDict-1.1.dtd\">";
 
-// Stands in for a carriage return inside text until serialisation (see ExportXML).
-constexpr char16_t kCarriageReturnMark = 0xFFFF;
-const std::string kCarriageReturnMarkUtf8 = "\xEF\xBF\xBF";
+// Stands in for a carriage return inside text until serialisation (see ExportXML): a byte that
+// UTF-8 never uses, so a single pass over the serialised text finds every one.
+constexpr char kCarriageReturnMark = '\xFF';
 
 bool allowedInXml(char32_t c) {
     if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
@@ -44,19 +46,26 @@ bool allowedInXml(char32_t c) {
 // UTF-8 of a text with every character XML 1.0 forbids left out, so one pasted control
 // character cannot make the whole file unreadable. Carriage returns become the mark.
 std::string xmlText(const QString& text) {
-    QString clean;
-    clean.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const auto allowedAt = [&text](qsizetype i) {
         const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            clean += c;
-            clean += text[++i];
-            continue;
-        }
-        if (!allowedInXml(c.unicode())) continue;
-        clean += c == QLatin1Char('\r') ? QChar(kCarriageReturnMark) : c;
+        if (c.isHighSurrogate()) return i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (c.isLowSurrogate()) return i > 0 && text[i - 1].isHighSurrogate();
+        return allowedInXml(c.unicode());
+    };
+    qsizetype i = 0;
+    while (i < text.size() && allowedAt(i)) ++i;
+    QByteArray utf8;
+    if (i == text.size()) {
+        utf8 = text.toUtf8();
+    } else {
+        QString clean = text.left(i);
+        for (; i < text.size(); ++i)
+            if (allowedAt(i)) clean += text[i];
+        utf8 = clean.toUtf8();
     }
-    return clean.toStdString();
+    std::string out(utf8.constData(), static_cast<size_t>(utf8.size()));
+    std::replace(out.begin(), out.end(), '\r', kCarriageReturnMark);
+    return out;
 }
 
 const void* identity(const Variant& container) {
@@ -267,21 +276,56 @@ QByteArray ExportXMLString(const DictionaryPtr& dict, bool plist, bool indent) {
     } writer;
     doc->save(writer, "", pugi::format_raw, pugi::encoding_utf8);
 
-    std::string text = std::move(writer.out);
+    // One pass that splices in the document type line after the first line end and turns each
+    // mark into a character reference, so the time stays linear however many carriage returns
+    // the text holds.
+    const std::string& text = writer.out;
+    const std::string_view doctype = plist ? kPlistDoctype : kXmldictDoctype;
     const size_t lineEnd = text.find("\r\n");
-    if (lineEnd != std::string::npos)
-        text.insert(lineEnd + 2, std::string(plist ? kPlistDoctype : kXmldictDoctype) + "\r\n");
-    // One pass, so the time stays linear in the text however many carriage returns it holds.
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(text.size()));
-    size_t from = 0;
-    for (size_t at = text.find(kCarriageReturnMarkUtf8); at != std::string::npos;
-         at = text.find(kCarriageReturnMarkUtf8, from)) {
-        out.append(text.data() + from, static_cast<qsizetype>(at - from));
-        out.append("&#13;");
-        from = at + kCarriageReturnMarkUtf8.size();
+    const size_t splice = lineEnd == std::string::npos ? text.size() : lineEnd + 2;
+    const auto marks = static_cast<size_t>(std::count(text.begin(), text.end(), kCarriageReturnMark));
+    constexpr std::string_view reference = "&#13;";
+    QByteArray out(static_cast<qsizetype>(text.size() + (lineEnd == std::string::npos ? 0 : doctype.size() + 2) +
+                                          marks * (reference.size() - 1)),
+                   Qt::Uninitialized);
+    char* to = out.data();
+    const auto copy = [&to](const char* from, size_t size) {
+        std::memcpy(to, from, size);
+        to += size;
+    };
+    const auto copyMarked = [&](size_t from, size_t end) {
+        const char* p = text.data() + from;
+        const char* const stop = text.data() + end;
+        const auto one = [&to, reference](char c) {
+            if (c == kCarriageReturnMark) {
+                std::memcpy(to, reference.data(), reference.size());
+                to += reference.size();
+            } else {
+                *to++ = c;
+            }
+        };
+        // Eight bytes at a time while they hold no mark: the text without carriage returns costs
+        // hardly more than a copy, and a text full of them still one step per byte.
+        constexpr quint64 ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+        for (; stop - p >= 8; p += 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            const quint64 inverted = ~word;  // a mark byte becomes zero
+            if (((inverted - ones) & ~inverted & highs) == 0) {
+                std::memcpy(to, p, 8);
+                to += 8;
+            } else {
+                for (int k = 0; k < 8; ++k) one(p[k]);
+            }
+        }
+        for (; p < stop; ++p) one(*p);
+    };
+    copyMarked(0, splice);
+    if (lineEnd != std::string::npos) {
+        copy(doctype.data(), doctype.size());
+        copy("\r\n", 2);
     }
-    out.append(text.data() + from, static_cast<qsizetype>(text.size() - from));
+    copyMarked(splice, text.size());
     return out;
 }
 

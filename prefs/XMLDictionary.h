@@ -42,8 +42,8 @@ bool Writable(const Variant& value);
 QByteArray ExportXMLString(const DictionaryPtr& dict, bool plist, bool indent);
 
 // The document tree without the document type line. Carriage returns inside text are held as
-// U+FFFF (a character no written text can contain) until ExportXMLString turns them into
-// character references, so they survive a parser's line-end normalisation.
+// the byte 0xFF (which UTF-8 never uses) until ExportXMLString turns them into character
+// references, so they survive a parser's line-end normalisation.
 std::unique_ptr<pugi::xml_document> ExportXML(const DictionaryPtr& dict, bool plist, bool indent);
 
 // Merge the entries read into dict; keys the input lacks keep their values. False when nothing
