@@ -12,6 +12,7 @@
 #include "app/gui/Module1Gui.h"
 #include "converter/gui/Window1.h"
 #include "prefs/SmartPreferences.h"
+#include "support/DeleteWindows.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
     void quit() {
-        for (framework::Window* open : framework::Window::OpenWindows()) delete open;
+        testsupport::DeleteOpenWindows();
         app_.reset();
         w = nullptr;
     }

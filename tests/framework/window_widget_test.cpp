@@ -15,6 +15,7 @@
 #include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
 #include "support/QtPrint.h"
+#include "support/DeleteWindows.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { journal().clear(); }
     void TearDown() override {
-        for (framework::Window* w : framework::Window::OpenWindows()) delete w;
+        testsupport::DeleteOpenWindows();
     }
 };
 
