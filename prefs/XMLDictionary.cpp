@@ -201,12 +201,14 @@ void StoreValue(const Variant& key, const Variant& value, const Variant& contain
 
 namespace {
 
-// The temporary files of the atomic save are named after the file with a dot and six random
-// letters or digits; one that is still there was left by a save that never finished.
+// Where the system has no unnamed temporary files, the atomic save names its temporary file
+// after the file with a dot and six characters: random letters, then the digits of the saving
+// process's id. One that is still there was left by a save that never finished. (A name such as
+// "Preferences.plist.backup", ending in a letter, is never one of them.)
 void removeLeftoverTemporaries(const QString& path) {
     const QFileInfo info(path);
     QDir folder = info.dir();
-    static const QRegularExpression temporary(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression temporary(QStringLiteral("^\\.(?=.{6}$)[A-Za-z]*[0-9]+$"));
     const QString prefix = info.fileName();
     const QStringList names =
         folder.entryList({prefix + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);

@@ -283,9 +283,9 @@ TEST(XMLDictionaryReader, RefusesNestingDeeperThanTheLimit) {
 TEST(XMLDictionaryFiles, SaveClearsLeftoversAndWritesInPlaceWhereTheFolderIsReadOnly) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Preferences.plist");
-    const QStringList others{"Preferences.plist", "Preferences.plist.unreadable", "Preferences.plist.bak",
-                             "Preferences.plist.a-b_cd", "Other.plist.Ab12Cd"};
-    for (const QString& name : others + QStringList{"Preferences.plist.Ab12Cd", "Preferences.plist.XYZ789"}) {
+    const QStringList others{"Preferences.plist",        "Preferences.plist.unreadable", "Preferences.plist.bak",
+                             "Preferences.plist.backup", "Preferences.plist.12a456",     "Other.plist.Ab1234"};
+    for (const QString& name : others + QStringList{"Preferences.plist.Ab1234", "Preferences.plist.123456"}) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
