@@ -389,7 +389,7 @@ bool wellFormedText(const char* s, bool refs, std::string& out, bool& changed) {
         if (b == '&' && refs) {
             const unsigned char* start = p;
             const unsigned char* end = start + 1;
-            while (*end && *end != ';' && end - start < 16) ++end;
+            while (*end && *end != ';') ++end;
             if (*end != ';') return false;
             const std::string_view name(reinterpret_cast<const char*>(start + 1), static_cast<size_t>(end - start - 1));
             char32_t c = 0;
@@ -414,7 +414,7 @@ bool wellFormedText(const char* s, bool refs, std::string& out, bool& changed) {
             } else {
                 return false;  // an entity nothing defines
             }
-            if (!allowedInXml(c) || c > 0x10FFFF) return false;
+            if (!allowedInXml(c)) return false;
             out.append(reinterpret_cast<const char*>(copied), static_cast<size_t>(start - copied));
             appendUtf8(c);
             p = copied = end + 1;
