@@ -390,6 +390,7 @@ TEST_F(SmartPreferencesTest, ADamagedFileSurvivesInTheKeptCopy) {
     const auto bytes = [&](const QByteArray& b) { return [&, b] { writeFile(b); }; };
 
     enum Outcome { Read, Kept, NotKept };
+    const Outcome forbidden = testsupport::ObeyFilePermissions().Obeyed() ? Kept : Read;  // as root without a way out
     const struct {
         const char* name;
         std::function<void()> make;
@@ -409,7 +410,7 @@ TEST_F(SmartPreferencesTest, ADamagedFileSurvivesInTheKeptCopy) {
              writeFile(good);
              QFile::setPermissions(path, {});
          },
-         Kept},
+         forbidden},
         {"pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }, Kept},
         {"link to an endless device", [&] { ASSERT_TRUE(QFile::link("/dev/zero", path)); }, Kept},
         {"folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }, NotKept},

@@ -298,6 +298,7 @@ TEST(XMLDictionaryFiles, SaveClearsLeftoversAndWritesInPlaceWhereTheFolderIsRead
     expected.sort();
     EXPECT_EQ(left, expected);
 
+    if (!testsupport::ObeyFilePermissions().Obeyed()) GTEST_SKIP() << "permissions do not hold for this process";
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     {
         const testsupport::ObeyFilePermissions asAUser;

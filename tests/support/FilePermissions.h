@@ -20,6 +20,10 @@ public:
     ~ObeyFilePermissions() {
         if (lowered_) ::syscall(SYS_capset, &header_, saved_);
     }
+    // False where root's override could not be lowered (the thread may not change its
+    // capabilities): permissions then do not hold for this thread.
+    bool Obeyed() const { return lowered_ || ::geteuid() != 0; }
+
     ObeyFilePermissions(const ObeyFilePermissions&) = delete;
     ObeyFilePermissions& operator=(const ObeyFilePermissions&) = delete;
 
