@@ -363,8 +363,9 @@ QString describe(const QString& path) {
     ::chmod(name.constData(), 0600);  // a file this process may not read is opened up for the look
     QFile f(path);
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f)) return "unreadable";
+    const bool read = f.open(QIODevice::ReadOnly) && hash.addData(&f);
     ::chmod(name.constData(), mode);
+    if (!read) return "unreadable";
     return QStringLiteral("file of %1 bytes, %2").arg(st.st_size).arg(QString::fromLatin1(hash.result().toHex()));
 }
 }  // namespace
@@ -462,7 +463,6 @@ TEST_F(SmartPreferencesTest, ADamagedFileSurvivesInTheKeptCopy) {
             EXPECT_EQ(again.Value("EmailAddress", "", false).toString(), "new@example.org");
         }
     }
-    QDir(path).removeRecursively();
 }
 
 namespace {
