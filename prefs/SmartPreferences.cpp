@@ -1,5 +1,9 @@
 #include "prefs/SmartPreferences.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
 #include <exception>
 
 #include "framework/DebugLog.h"
@@ -58,6 +62,10 @@ void SmartPreferences::syncPrefsFile() {
     // Nothing thrown while reading or writing may leave the store: it reports the failure like
     // a refused file and goes on with what it holds.
     if (IsDirty()) {
+        if (mFileUnreadable && !keepUnreadableFile(*file)) {
+            DebugLog(QStringLiteral("Can't save prefs at: ") + file->NativePath());
+            return;
+        }
         bool saved = false;
         try {
             saved = XMLDictionary::SaveXML(mPrefsDict, *file, true, true);
@@ -77,11 +85,33 @@ void SmartPreferences::syncPrefsFile() {
     } catch (const std::exception&) {
         loaded = false;
     }
+    mFileUnreadable = !loaded;
     if (!loaded) DebugLog(QStringLiteral("Can't read prefs at: ") + file->NativePath());
+}
+
+bool SmartPreferences::keepUnreadableFile(const framework::FolderItem& file) {
+    // Whatever stands under the name that is not a folder (a damaged or foreign file, one this
+    // process may not read, a pipe, a link) moves aside whole: no byte of it needs reading.
+    const QString path = file.Path();
+    const QFileInfo entry(path);
+    if (!entry.exists() && !entry.isSymLink()) {
+        mFileUnreadable = false;  // gone meanwhile: nothing to keep
+        return true;
+    }
+    if (entry.isDir()) return true;  // the write fails on its own and the folder stays
+    const QString kept = path + QStringLiteral(".unreadable");
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0) return false;
+    mFileUnreadable = false;
+    DebugLog(QStringLiteral("Kept unreadable prefs at: ") + QDir::toNativeSeparators(kept));
+    return true;
 }
 
 void SmartPreferences::Value(const QString& key, const Variant& value) {
     if (!mUseAppSupportFolder) return;
+    if (!XMLDictionary::Writable(value)) {
+        DebugLog(QStringLiteral("Can't store pref value for key: ") + key);
+        return;
+    }
     const Variant k(key);
     if (mPrefsDict->HasKey(k) && mPrefsDict->Value(k) == value) return;
     mPrefsDict->Value(k, value);

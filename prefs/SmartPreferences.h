@@ -15,6 +15,11 @@ class CFType;
 // made (and on a forced Sync while nothing is changed) and rewritten whole only while there are
 // unsaved changes. Faults of the folder or the file go to the debug log; the store then goes on
 // with what it holds in memory and never throws from its operations.
+//
+// Nothing that was on disk is lost: a file that could not be read is moved aside to
+// Preferences.plist.unreadable (replacing an older one) before the first write takes its place,
+// and a value the file could not carry is refused when it is set, so it cannot stop the other
+// settings from being saved.
 class SmartPreferences {
 public:
     // An empty appName raises framework::RuntimeException. The flag has no effect.
@@ -27,7 +32,8 @@ public:
     // again and merges it into memory. Otherwise touches no file.
     virtual void Sync(bool force);
     // Stores the value and marks the store changed, only when the key is new or the value
-    // differs from the stored one.
+    // differs from the stored one. A value the file cannot carry (see XMLDictionary::Writable)
+    // is refused with a line in the debug log; the key keeps what it held.
     virtual void Value(const QString& key, const framework::Variant& value);
     // The stored value unless it is Nil; otherwise def, stored first when store is true.
     virtual framework::Variant Value(const QString& key, const framework::Variant& def, bool store);
@@ -52,6 +58,7 @@ private:
     friend struct SmartPreferencesConversion;
 
     void syncPrefsFile();
+    bool keepUnreadableFile(const framework::FolderItem& file);
 
     // Conversion of a stored value to the property-list wrapper objects (nothing calls it).
     std::shared_ptr<CoreFoundation::CFType> toCFType(const framework::Variant& value);
@@ -68,6 +75,7 @@ private:
     bool mUseAppSupportFolder = false;
     bool mMemoryOnly = false;  // the fallback store: holds values, never reads or writes a file
     bool mIsDirty = false;
+    bool mFileUnreadable = false;  // the file on disk failed its last read and is not yet kept
     framework::DictionaryPtr mPrefsDict;
     QString mAppName;
 };

@@ -1,10 +1,15 @@
 #include "prefs/XMLDictionary.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QString>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -21,16 +26,16 @@ using framework::VariantArray;
 
 namespace {
 
-constexpr const char* kPlistDoctype =
+constexpr std::string_view kPlistDoctype =
     "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
     "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
-constexpr const char* kXmldictDoctype =
+constexpr std::string_view kXmldictDoctype =
     "<!DOCTYPE xmldict PUBLIC \"-//Corvandel//DTD XMLDICT 1.1//EN\" "
     "\"http://www.corvandel.example/DTDs/XMLDict-1.1.dtd\">";
 
-// Stands in for a carriage return inside text until serialisation (see ExportXML).
-constexpr char16_t kCarriageReturnMark = 0xFFFF;
-const std::string kCarriageReturnMarkUtf8 = "\xEF\xBF\xBF";
+// Stands in for a carriage return inside text until serialisation (see ExportXML): a byte that
+// UTF-8 never uses, so a single pass over the serialised text finds every one.
+constexpr char kCarriageReturnMark = '\xFF';
 
 bool allowedInXml(char32_t c) {
     if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
@@ -41,19 +46,26 @@ bool allowedInXml(char32_t c) {
 // UTF-8 of a text with every character XML 1.0 forbids left out, so one pasted control
 // character cannot make the whole file unreadable. Carriage returns become the mark.
 std::string xmlText(const QString& text) {
-    QString clean;
-    clean.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const auto allowedAt = [&text](qsizetype i) {
         const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            clean += c;
-            clean += text[++i];
-            continue;
-        }
-        if (!allowedInXml(c.unicode())) continue;
-        clean += c == QLatin1Char('\r') ? QChar(kCarriageReturnMark) : c;
+        if (c.isHighSurrogate()) return i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (c.isLowSurrogate()) return i > 0 && text[i - 1].isHighSurrogate();
+        return allowedInXml(c.unicode());
+    };
+    qsizetype i = 0;
+    while (i < text.size() && allowedAt(i)) ++i;
+    QByteArray utf8;
+    if (i == text.size()) {
+        utf8 = text.toUtf8();
+    } else {
+        QString clean = text.left(i);
+        for (; i < text.size(); ++i)
+            if (allowedAt(i)) clean += text[i];
+        utf8 = clean.toUtf8();
     }
-    return clean.toStdString();
+    std::string out(utf8.constData(), static_cast<size_t>(utf8.size()));
+    std::replace(out.begin(), out.end(), '\r', kCarriageReturnMark);
+    return out;
 }
 
 const void* identity(const Variant& container) {
@@ -187,6 +199,52 @@ void StoreValue(const Variant& key, const Variant& value, const Variant& contain
 
 // ---- writer ----
 
+namespace {
+
+// Where the system has no unnamed temporary files, the atomic save names its temporary file
+// after the file with a dot and six characters: random letters, then the digits of the saving
+// process's id. One that is still there was left by a save that never finished. (A name such as
+// "Preferences.plist.backup", ending in a letter, is never one of them.)
+void removeLeftoverTemporaries(const QString& path) {
+    const QFileInfo info(path);
+    QDir folder = info.dir();
+    static const QRegularExpression temporary(QStringLiteral("^\\.(?=.{6}$)[A-Za-z]*[0-9]+$"));
+    const QString prefix = info.fileName();
+    const QStringList names =
+        folder.entryList({prefix + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        if (temporary.match(QStringView(name).mid(prefix.size())).hasMatch()) folder.remove(name);
+}
+
+bool writable(const Variant& value, int level, QSet<const void*>& visited) {
+    switch (value.kind()) {
+    case Variant::Kind::Date: {
+        const int year = value.toDate().Year();
+        return year >= 1 && year <= 9999;
+    }
+    case Variant::Kind::Array:
+    case Variant::Kind::Object: {
+        if (value.kind() == Variant::Kind::Object && !value.toDictionary()) return true;
+        if (level > kMaxNesting) return false;
+        const void* id = identity(value);
+        if (visited.contains(id)) return true;  // written empty there
+        visited.insert(id);
+        const int n = StorageCount(value);
+        for (int i = 0; i < n; ++i)
+            if (!writable(StorageValue(value, i), level + 1, visited)) return false;
+        return true;
+    }
+    default: return true;
+    }
+}
+
+}  // namespace
+
+bool Writable(const Variant& value) {
+    QSet<const void*> visited;
+    return writable(value, 2, visited);  // the top dictionary is level 1
+}
+
 std::unique_ptr<pugi::xml_document> ExportXML(const DictionaryPtr& dict, bool plist, bool indent) {
     if (!dict) throw framework::NilObjectException();
     auto doc = std::make_unique<pugi::xml_document>();
@@ -220,23 +278,74 @@ QByteArray ExportXMLString(const DictionaryPtr& dict, bool plist, bool indent) {
     } writer;
     doc->save(writer, "", pugi::format_raw, pugi::encoding_utf8);
 
-    std::string text = std::move(writer.out);
+    // One pass that splices in the document type line after the first line end and turns each
+    // mark into a character reference, so the time stays linear however many carriage returns
+    // the text holds.
+    const std::string& text = writer.out;
+    const std::string_view doctype = plist ? kPlistDoctype : kXmldictDoctype;
     const size_t lineEnd = text.find("\r\n");
-    if (lineEnd != std::string::npos)
-        text.insert(lineEnd + 2, std::string(plist ? kPlistDoctype : kXmldictDoctype) + "\r\n");
-    for (size_t at = text.find(kCarriageReturnMarkUtf8); at != std::string::npos;
-         at = text.find(kCarriageReturnMarkUtf8, at))
-        text.replace(at, kCarriageReturnMarkUtf8.size(), "&#13;");
-    return QByteArray::fromStdString(text);
+    const size_t splice = lineEnd == std::string::npos ? text.size() : lineEnd + 2;
+    const auto marks = static_cast<size_t>(std::count(text.begin(), text.end(), kCarriageReturnMark));
+    constexpr std::string_view reference = "&#13;";
+    QByteArray out(static_cast<qsizetype>(text.size() + (lineEnd == std::string::npos ? 0 : doctype.size() + 2) +
+                                          marks * (reference.size() - 1)),
+                   Qt::Uninitialized);
+    char* to = out.data();
+    const auto copy = [&to](const char* from, size_t size) {
+        std::memcpy(to, from, size);
+        to += size;
+    };
+    const auto copyMarked = [&](size_t from, size_t end) {
+        const char* p = text.data() + from;
+        const char* const stop = text.data() + end;
+        const auto one = [&to, reference](char c) {
+            if (c == kCarriageReturnMark) {
+                std::memcpy(to, reference.data(), reference.size());
+                to += reference.size();
+            } else {
+                *to++ = c;
+            }
+        };
+        // Eight bytes at a time while they hold no mark: the text without carriage returns costs
+        // hardly more than a copy, and a text full of them still one step per byte.
+        constexpr quint64 ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+        for (; stop - p >= 8; p += 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            const quint64 inverted = ~word;  // a mark byte becomes zero
+            if (((inverted - ones) & ~inverted & highs) == 0) {
+                std::memcpy(to, p, 8);
+                to += 8;
+            } else {
+                for (int k = 0; k < 8; ++k) one(p[k]);
+            }
+        }
+        for (; p < stop; ++p) one(*p);
+    };
+    copyMarked(0, splice);
+    if (lineEnd != std::string::npos) {
+        copy(doctype.data(), doctype.size());
+        copy("\r\n", 2);
+    }
+    copyMarked(splice, text.size());
+    return out;
 }
 
 bool SaveXML(const DictionaryPtr& dict, const FolderItem& file, bool plist, bool indent) {
     const QByteArray text = ExportXMLString(dict, plist, indent);
     if (text.isEmpty()) return false;
+    // Never write into a folder, a pipe or a device, also not behind a link (a link to
+    // /dev/zero would swallow the settings and report success).
+    const QFileInfo target(file.Path());
+    if (target.exists() && !target.isFile()) return false;
+    removeLeftoverTemporaries(file.Path());
     // The old file stays whole until the new one is completely on disk. Unbuffered, so a short
     // write shows here rather than in a flush whose failure the commit would not see; and the
     // data must reach the disk (fsync reports a full disk that delayed allocation hid so far).
+    // A folder that is read-only around a writable file still gets its settings, written in
+    // place.
     QSaveFile out(file.Path());
+    out.setDirectWriteFallback(true);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (out.write(text) != text.size() || ::fsync(out.handle()) != 0) {
         out.cancelWriting();
@@ -248,6 +357,139 @@ bool SaveXML(const DictionaryPtr& dict, const FolderItem& file, bool plist, bool
 // ---- reader ----
 
 namespace {
+
+// Text as XML 1.0 requires it: valid UTF-8 of allowed characters only. Where refs is set, the
+// five predefined entities and character references are replaced (into out); any other "&"
+// makes the text not well-formed. pugixml would keep an undefined entity as it stands and let
+// "&#0;" cut a text short, so the reader parses without replacing and does it here.
+bool wellFormedText(const char* s, bool refs, std::string& out, bool& changed) {
+    changed = false;
+    out.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(s);
+    const unsigned char* copied = p;  // start of the bytes not yet in out
+    auto appendUtf8 = [&out](char32_t c) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    };
+    while (*p) {
+        const unsigned char b = *p;
+        if (b == '&' && refs) {
+            const unsigned char* start = p;
+            const unsigned char* end = start + 1;
+            while (*end && *end != ';') ++end;
+            if (*end != ';') return false;
+            const std::string_view name(reinterpret_cast<const char*>(start + 1), static_cast<size_t>(end - start - 1));
+            char32_t c = 0;
+            if (name == "lt") c = '<';
+            else if (name == "gt") c = '>';
+            else if (name == "amp") c = '&';
+            else if (name == "apos") c = '\'';
+            else if (name == "quot") c = '"';
+            else if (name.size() >= 2 && name[0] == '#') {
+                const bool hex = name[1] == 'x';
+                const std::string_view digits = name.substr(hex ? 2 : 1);
+                if (digits.empty()) return false;
+                for (const char d : digits) {
+                    int v;
+                    if (d >= '0' && d <= '9') v = d - '0';
+                    else if (hex && d >= 'a' && d <= 'f') v = d - 'a' + 10;
+                    else if (hex && d >= 'A' && d <= 'F') v = d - 'A' + 10;
+                    else return false;
+                    c = c * (hex ? 16 : 10) + static_cast<char32_t>(v);
+                    if (c > 0x10FFFF) return false;
+                }
+            } else {
+                return false;  // an entity nothing defines
+            }
+            if (!allowedInXml(c)) return false;
+            out.append(reinterpret_cast<const char*>(copied), static_cast<size_t>(start - copied));
+            appendUtf8(c);
+            p = copied = end + 1;
+            changed = true;
+            continue;
+        }
+        char32_t c;
+        int length;
+        if (b < 0x80) {
+            c = b;
+            length = 1;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            c = b & 0x1F;
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            c = b & 0x0F;
+            length = 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            c = b & 0x07;
+            length = 4;
+        } else {
+            return false;
+        }
+        for (int i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return false;  // also stops at the terminating zero
+            c = (c << 6) | (p[i] & 0x3F);
+        }
+        const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+        if (overlong || c > 0x10FFFF || !allowedInXml(c)) return false;
+        p += length;
+    }
+    if (changed) out.append(reinterpret_cast<const char*>(copied), static_cast<size_t>(p - copied));
+    return true;
+}
+
+// Checks every name and text of the document as wellFormedText does and puts the replaced
+// text of references in place. Walks without recursion, so no nesting can exhaust the stack.
+bool wellFormedDocument(pugi::xml_document& doc) {
+    std::string replaced;
+    bool changed = false;
+    const auto check = [&](const char* text, bool refs) { return wellFormedText(text, refs, replaced, changed); };
+    pugi::xml_node node = doc.first_child();
+    while (node) {
+        switch (node.type()) {
+        case pugi::node_pcdata:
+            if (!check(node.value(), true)) return false;
+            if (changed) node.set_value(replaced.c_str(), replaced.size());
+            break;
+        case pugi::node_element:
+        case pugi::node_declaration:
+            if (!check(node.name(), false)) return false;
+            for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+                if (!check(a.name(), false) || !check(a.value(), true)) return false;
+                if (changed) a.set_value(replaced.c_str(), replaced.size());
+            }
+            break;
+        default:  // comments, CDATA sections, processing instructions, the document type
+            if (!check(node.name(), false) || !check(node.value(), false)) return false;
+            break;
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling()) node = node.parent();
+        if (node) node = node.next_sibling();
+    }
+    return true;
+}
+
+QString fromUtf8(const std::string& text) {
+    // QString::fromUtf8 would drop a leading U+FEFF, which is a character of the text here.
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 QString nodeContents(pugi::xml_node node) {
     std::string text;
@@ -265,7 +507,7 @@ QString nodeContents(pugi::xml_node node) {
             child.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
         }
     }
-    return QString::fromStdString(text);
+    return fromUtf8(text);
 }
 
 double readReal(const QString& text) {
@@ -382,18 +624,23 @@ bool LoadXML(const DictionaryPtr& dict, const QByteArray& text) {
     if (!dict) throw framework::NilObjectException();
     pugi::xml_document doc;
     // Whitespace-only text is a value of its own; comments count toward an element's text.
-    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments;
+    // References are replaced after the check (see wellFormedText).
+    const unsigned options =
+        (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_ws_pcdata | pugi::parse_comments;
     if (!doc.load_buffer(text.constData(), static_cast<size_t>(text.size()), options)) return false;
+    if (!wellFormedDocument(doc)) return false;
     return LoadXML(dict, doc);
 }
 
 bool LoadXML(const DictionaryPtr& dict, const FolderItem& file) {
     if (!dict) throw framework::NilObjectException();
-    if (QFileInfo(file.Path()).isDir()) return false;
+    // Only a regular file: a pipe would block the start for ever, a device never end.
+    const QFileInfo info(file.Path());
+    if (!info.isFile() || info.size() > kMaxFileSize) return false;
     QFile in(file.Path());
     if (!in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray text = in.readAll();
-    if (in.error() != QFileDevice::NoError) return false;
+    const QByteArray text = in.read(kMaxFileSize + 1);
+    if (in.error() != QFileDevice::NoError || text.size() > kMaxFileSize) return false;
     in.close();
     return LoadXML(dict, text);
 }

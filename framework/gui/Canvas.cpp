@@ -14,6 +14,11 @@ void Canvas::SetBackdrop(PicturePtr picture) {
     update();
 }
 
+void Canvas::DropHandlers() {
+    onPaint = nullptr;
+    MouseReporting::DropHandlers();
+}
+
 void Canvas::paintEvent(QPaintEvent*) {
     QPainter g(this);
     if (backdrop_) g.drawPixmap(QPointF(0, 0), backdrop_->ForPixelRatio(devicePixelRatioF()));

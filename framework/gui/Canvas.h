@@ -21,6 +21,8 @@ public:
 
     std::function<void(QPainter& g)> onPaint;
 
+    void DropHandlers() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -3,14 +3,22 @@
 #include <QMouseEvent>
 #include <functional>
 
+#include "framework/gui/BoundHandlers.h"
+
 namespace framework {
 
 // Hands a control's mouse-down, enter and exit to the handlers the window binds. A mouse-down
 // that has a handler is taken by the control; without one the widget's own handling applies.
 template <class Base>
-class MouseReporting : public Base {
+class MouseReporting : public Base, public BoundHandlers {
 public:
     using Base::Base;
+
+    void DropHandlers() override {
+        onMouseDown = nullptr;
+        onMouseEnter = nullptr;
+        onMouseExit = nullptr;
+    }
 
     std::function<bool(int x, int y)> onMouseDown;
     std::function<void()> onMouseEnter;

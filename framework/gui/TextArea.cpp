@@ -10,6 +10,11 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
     connect(this, &QPlainTextEdit::textChanged, this, &TextArea::ContentsChanged);
 }
 
+TextArea::~TextArea() {
+    // The editor's own teardown may still report a change; this part of the object is gone then.
+    disconnect(this, &QPlainTextEdit::textChanged, this, &TextArea::ContentsChanged);
+}
+
 QString TextArea::Text() const {
     // toPlainText() would turn no-break spaces into blanks.
     QString text = document()->toRawText();

@@ -10,6 +10,7 @@ class TextArea : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TextArea(QWidget* parent = nullptr);
+    ~TextArea() override;
 
     QString Text() const;
     void SetText(const QString& text);

@@ -7,6 +7,7 @@
 
 #include "framework/Timer.h"
 #include "framework/gui/Application.h"
+#include "framework/gui/BoundHandlers.h"
 #include "framework/gui/MenuBarView.h"
 
 namespace framework {
@@ -24,7 +25,31 @@ Window::Window(const QString& className) : className_(className), content_(new Q
     content_->installEventFilter(this);
 }
 
-Window::~Window() { Unregister(); }
+Window::~Window() {
+    DropHandlers();
+    Unregister();
+}
+
+bool Window::event(QEvent* event) {
+    // A deferred delete reaches the whole window, before any destructor has run.
+    if (event->type() == QEvent::DeferredDelete) DropHandlers();
+    return QMainWindow::event(event);
+}
+
+void Window::DropHandlers() {
+    if (handlersDropped_) return;
+    handlersDropped_ = true;
+    QList<QObject*> objects = findChildren<QObject*>();
+    for (const QPointer<QObject>& control : std::as_const(controls_))
+        if (control && !objects.contains(control.data())) objects.append(control.data());
+    for (QObject* object : std::as_const(objects)) {
+        QObject::disconnect(object, nullptr, this, nullptr);
+        if (auto* bound = dynamic_cast<BoundHandlers*>(object)) bound->DropHandlers();
+    }
+    content_->removeEventFilter(this);
+    openHandlers_.clear();
+    menuHandlers_ = MenuHandlers();
+}
 
 Window* Window::FindOpen(const QString& className) {
     for (Window* w : registry())

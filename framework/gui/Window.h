@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <functional>
 
@@ -18,6 +19,12 @@ class MenuBar;
 // constructor on, so a handler that asks for "the open window" of its class during the build
 // gets this one. Closing unregisters it and stops its timers and the objects listening to
 // Closing() before the event loop runs again; the object itself is deleted later.
+//
+// Teardown: before any destructor of a window runs (a deferred delete), and at the latest when
+// the layer's own destructor starts (a direct delete), the window cuts every signal of its
+// controls and children bound to it (as receiver or as the context of a bound function) and
+// drops the functions bound on its controls. So no handler of a half-destroyed window ever
+// runs, also not the focus-out that deleting a focused field sends.
 class Window : public QMainWindow {
     Q_OBJECT
 public:
@@ -93,6 +100,7 @@ protected:
     virtual bool Event_CancelClose(bool /*appQuitting*/) { return false; }
     virtual void Event_Close() {}
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -109,6 +117,7 @@ private:
     void ApplyLocks();
     QRect LocalDesignRect(const Placement& p) const;
     void Unregister();
+    void DropHandlers();
 
     QString className_;
     QWidget* content_;
@@ -122,7 +131,8 @@ private:
     bool designApplied_ = false;
     QSize lastSize_;
     bool open_ = true;
-    QHash<QString, QObject*> controls_;
+    bool handlersDropped_ = false;
+    QHash<QString, QPointer<QObject>> controls_;
     QStringList controlOrder_;
     QList<std::function<void()>> openHandlers_;
     QList<Placement> placements_;

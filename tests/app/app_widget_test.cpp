@@ -8,6 +8,7 @@
 #include "converter/gui/Window1.h"
 #include "framework/gui/ShowURL.h"
 #include "prefs/SmartPreferences.h"
+#include "support/DeleteWindows.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
         app_.reset(App::NewAppInstance());
     }
     void TearDown() override {
-        for (framework::Window* w : framework::Window::OpenWindows()) delete w;
+        testsupport::DeleteOpenWindows();
         app_.reset();
     }
     QTemporaryDir home_;

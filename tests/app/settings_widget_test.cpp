@@ -5,13 +5,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 #include "app/Module1.h"
 #include "app/gui/App.h"
 #include "app/gui/Module1Gui.h"
 #include "converter/gui/Window1.h"
 #include "prefs/SmartPreferences.h"
+#include "support/DeleteWindows.h"
 
 namespace {
 
@@ -49,7 +52,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
     void quit() {
-        for (framework::Window* open : framework::Window::OpenWindows()) delete open;
+        testsupport::DeleteOpenWindows();
         app_.reset();
         w = nullptr;
     }
@@ -184,6 +187,52 @@ TEST_F(SettingsTest, SeededFileRestoresAndAnUneditedCloseRewritesNothing) {
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), bytes);
     EXPECT_EQ(QFileInfo(file()).lastModified().toUTC(), old);
+}
+
+// The program starts on a settings file it cannot read, and the first save keeps that file
+// beside the new one.
+TEST_F(SettingsTest, AnUnreadableFileIsKeptAndTheProgramStartsWithout) {
+    seed({"bob@example.org", "Write", "Title", "Subj", "B", false, true});
+    QFile good(file());
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    good.close();
+    const QString kept = file() + ".unreadable";
+
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool()> keptAsMade;
+    } cases[] = {
+        {"cut short",
+         [&] {
+             QFile f(file());
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(bytes.left(bytes.size() / 2));
+         },
+         [&] {
+             QFile f(kept);
+             return f.open(QIODevice::ReadOnly) && f.readAll() == bytes.left(bytes.size() / 2);
+         }},
+        {"a pipe",
+         [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0); },
+         [&] {
+             struct stat st {};
+             return ::lstat(QFile::encodeName(kept).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file());
+        c.make();
+        start();
+        EXPECT_EQ(shown(), Settings{});
+        QTest::keyClicks(w->tfEmail(), "ann@example.com");
+        w->close();
+        EXPECT_TRUE(c.keptAsMade());
+        EXPECT_EQ(stored().email, "ann@example.com");
+        quit();
+    }
 }
 
 }  // namespace

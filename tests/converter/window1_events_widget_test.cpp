@@ -11,6 +11,7 @@
 #include "converter/gui/Window1.h"
 #include "framework/gui/DarkMode.h"
 #include "framework/gui/ShowURL.h"
+#include "support/DeleteWindows.h"
 
 using namespace ModuleLanguage;
 
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override {
         framework::SetDarkModeForTesting(std::nullopt);
-        for (framework::Window* open : framework::Window::OpenWindows()) delete open;
+        testsupport::DeleteOpenWindows();
     }
     bool infoShows(const QString& text) const { return w->InfoLine()->isVisibleTo(w) && w->InfoLine()->text() == text; }
     bool infoHidden() const { return !w->InfoLine()->isVisibleTo(w); }

@@ -6,6 +6,7 @@
 #include "app/gui/MenuBar1.h"
 #include "converter/gui/Window1.h"
 #include "framework/gui/ControlStyle.h"
+#include "support/DeleteWindows.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class Window1Test : public ::testing::Test {
 protected:
     void SetUp() override { w = Window1::Instance(); }
     void TearDown() override {
-        for (framework::Window* open : framework::Window::OpenWindows()) delete open;
+        testsupport::DeleteOpenWindows();
     }
     QRect placeOf(const QWidget* control) const {
         return QRect(control->mapTo(w->Content(), QPoint(0, 0)), control->size());

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <QTextDocument>
+#include <functional>
 
 #include "framework/Timer.h"
 #include "framework/gui/Application.h"
@@ -12,6 +14,8 @@
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
+#include "support/QtPrint.h"
+#include "support/DeleteWindows.h"
 
 namespace {
 
@@ -61,7 +65,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { journal().clear(); }
     void TearDown() override {
-        for (framework::Window* w : framework::Window::OpenWindows()) delete w;
+        testsupport::DeleteOpenWindows();
     }
 };
 
@@ -151,6 +155,53 @@ TEST_F(WindowTest, LockedControlsFollowTheEdgesTheyAreLockedTo) {
     w->corner->move(100, 5);                                // a place set by the program stays
     w->Content()->resize(260, 130);
     EXPECT_EQ(w->corner->geometry(), QRect(110, 5, 20, 20));
+}
+
+// A window whose focused field reports losing the focus to a handler of the window, as the
+// program's windows bind their fields.
+class FocusWindow : public framework::Window {
+public:
+    FocusWindow() : framework::Window("FocusWindow.FocusWindow") {}
+    ~FocusWindow() override { journal() << "~FocusWindow"; }
+    framework::TextField* field = nullptr;
+
+    void field_LostFocus() { journal() << "LostFocus"; }
+
+protected:
+    void CreateControls() override {
+        field = new framework::TextField;
+        Place(field, Content(), {10, 10, 100, 22}, LockLeft | LockTop, 0);
+        AddControl("field", field);
+        connect(field, &framework::TextField::LostFocus, this, &FocusWindow::field_LostFocus);
+    }
+    void Layout() override { SetContentSize(200, 100); }
+};
+
+TEST_F(WindowTest, DeletingAWindowWhoseFieldHasTheFocusRunsNoHandlerOfIt) {
+    const struct {
+        const char* name;
+        std::function<void(FocusWindow*)> remove;
+    } cases[] = {
+        {"delete", [](FocusWindow* w) { delete w; }},
+        {"deferred delete",
+         [](FocusWindow* w) {
+             w->deleteLater();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* w = new FocusWindow;
+        w->Construct();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w->field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w->field);
+        journal().clear();
+        QPointer<FocusWindow> alive(w);
+        c.remove(w);
+        EXPECT_TRUE(alive.isNull());
+        EXPECT_EQ(journal(), QStringList{"~FocusWindow"});
+    }
 }
 
 TEST(TimerTest, ModesAndRestart) {

@@ -3,13 +3,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/DebugLog.h"
 #include "framework/Exceptions.h"
+#include "prefs/XMLDictionary.h"
+#include "support/FilePermissions.h"
 #include "support/QtPrint.h"
 #include "support/VariantText.h"
 
@@ -273,26 +279,190 @@ TEST_F(SmartPreferencesTest, AFailedWriteKeepsTheOldFileAndTheStoreDirty) {
     EXPECT_NE(fileBytes().indexOf(QByteArray(4000, 'x')), -1);
 }
 
+namespace {
+framework::DictionaryPtr nested(int levels) {
+    auto top = framework::NewDictionary();
+    auto d = top;
+    for (int i = 1; i < levels; ++i) {
+        auto next = framework::NewDictionary();
+        d->Value("k", next);
+        d = next;
+    }
+    return top;
+}
+}  // namespace
+
+TEST_F(SmartPreferencesTest, AValueTheFileCannotCarryIsRefusedWhenSet) {
+    const auto day = [](const char* sql, int days) {
+        return framework::Date::FromTotalSeconds(framework::Date::FromSQLDateTime(sql).TotalSeconds() + days * 86400);
+    };
+    auto deepArray = std::make_shared<framework::VariantArray>(framework::VariantArray{nested(300)});
+    auto withLateDate = framework::NewDictionary();
+    withLateDate->Value("when", day("9999-12-31 00:00:00", 1));
+    const struct {
+        const char* name;
+        Variant value;
+        bool refused;
+    } cases[] = {
+        {"deepest dictionary the file holds", nested(XMLDictionary::kMaxNesting - 1), false},
+        {"one level deeper", nested(XMLDictionary::kMaxNesting), true},
+        {"too deep inside an array", deepArray, true},
+        {"first day of year 1", framework::Date::FromSQLDateTime("0001-01-01 00:00:00"), false},
+        {"before year 1", day("0001-01-01 00:00:00", -1), true},
+        {"after year 9999", day("9999-12-31 00:00:00", 1), true},
+        {"such a date inside a dictionary", withLateDate, true},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            SmartPreferences p("Obrelix", false);
+            p.Value("odd", "before");
+            p.Sync(false);
+            DebugLogCapture log;
+            p.Value("odd", c.value);
+            storeSettings(p, c.name);
+            p.Sync(false);
+            EXPECT_EQ(log.Lines(), c.refused ? QStringList{"Can't store pref value for key: odd"} : QStringList());
+            EXPECT_FALSE(p.IsDirty());
+            EXPECT_EQ(p.Value("odd", Variant(), false).kind() == Variant::Kind::String, c.refused);
+        }
+        SmartPreferences again("Obrelix", false);
+        EXPECT_EQ(again.Value("EmailAddress", "", false).toString(), c.name);
+    }
+}
+
 TEST_F(SmartPreferencesTest, AnErrorInsideTheWriterStaysInsideTheStore) {
     SmartPreferences p("Obrelix", false);
     storeSettings(p, "me@example.org");
     p.Sync(false);
     const QByteArray before = fileBytes();
 
-    auto top = framework::NewDictionary();
-    auto d = top;
-    for (int i = 0; i < 300; ++i) {  // deeper than the format allows
-        auto next = framework::NewDictionary();
-        d->Value("k", next);
-        d = next;
-    }
+    // A held dictionary made too deep after it was stored, through the shared reference.
+    auto held = framework::NewDictionary();
+    p.Value("deep", held);
+    held->Value("k", nested(XMLDictionary::kMaxNesting));
     DebugLogCapture log;
-    p.Value("deep", top);
     EXPECT_NO_THROW(p.Sync(false));
     EXPECT_EQ(log.Lines(), QStringList{"Can't save prefs at: " + QDir::toNativeSeparators(file())});
     EXPECT_TRUE(p.IsDirty());
     EXPECT_EQ(fileBytes(), before);
     p.Remove("deep");
+}
+
+namespace {
+// What stands under a name, without following a link: enough to tell that it is still the same.
+QString describe(const QString& path) {
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::lstat(name.constData(), &st) != 0) return "missing";
+    if (S_ISLNK(st.st_mode)) return "link to " + QFileInfo(path).symLinkTarget();
+    if (S_ISFIFO(st.st_mode)) return "pipe";
+    if (S_ISDIR(st.st_mode)) return "folder";
+    const auto mode = st.st_mode & 07777;
+    ::chmod(name.constData(), 0600);  // a file this process may not read is opened up for the look
+    QFile f(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const bool read = f.open(QIODevice::ReadOnly) && hash.addData(&f);
+    ::chmod(name.constData(), mode);
+    if (!read) return "unreadable";
+    return QStringLiteral("file of %1 bytes, %2").arg(st.st_size).arg(QString::fromLatin1(hash.result().toHex()));
+}
+}  // namespace
+
+// Whatever a damaged or foreign file holds is still on disk after the store has started on it
+// and saved: in the kept copy beside it, or, where the file reads, in the store itself.
+TEST_F(SmartPreferencesTest, ADamagedFileSurvivesInTheKeptCopy) {
+    {
+        SmartPreferences p("Obrelix", false);
+        storeSettings(p, "old@example.org");
+    }
+    const QByteArray good = fileBytes();
+    const QString path = file();
+    const QString kept = path + ".unreadable";
+    const auto replace = [&](const char* from, const QByteArray& to) {
+        QByteArray bytes = good;
+        return bytes.replace(from, to);
+    };
+    QByteArray deep = "<key>deep</key>";
+    for (int i = 0; i < 300; ++i) deep += "<dict><key>k</key>";
+    deep += "<true/>";
+    for (int i = 0; i < 300; ++i) deep += "</dict>";
+    const auto bytes = [&](const QByteArray& b) { return [&, b] { writeFile(b); }; };
+
+    enum Outcome { Read, Kept, NotKept };
+    const Outcome forbidden = testsupport::ObeyFilePermissions().Obeyed() ? Kept : Read;  // as root without a way out
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        Outcome outcome;
+    } cases[] = {
+        {"cut after 1 byte", bytes(good.left(1)), Kept},
+        {"cut after 60 bytes", bytes(good.left(60)), Kept},
+        {"cut in the middle", bytes(good.left(good.size() / 2)), Kept},
+        {"cut before the root's end tag", bytes(good.left(good.size() - 12)), Kept},
+        {"only the last line end missing", bytes(good.left(good.size() - 2)), Read},
+        {"too deep in the middle", bytes(replace("<key>LinkText</key>", deep + "<key>LinkText</key>")), Kept},
+        {"invalid UTF-8", bytes(replace("Write to us", "Write\xFF to us")), Kept},
+        {"reference to character 0", bytes(replace("Write to us", "Write&#0; to us")), Kept},
+        {"undefined entity", bytes(replace("Write to us", "Write&nbsp;to us")), Kept},
+        {"unreadable mode",
+         [&] {
+             writeFile(good);
+             QFile::setPermissions(path, {});
+         },
+         forbidden},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }, Kept},
+        {"link to an endless device", [&] { ASSERT_TRUE(QFile::link("/dev/zero", path)); }, Kept},
+        {"folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }, NotKept},
+        {"larger than the reader takes",
+         [&] {
+             writeFile(good);
+             QFile f(path);
+             ASSERT_TRUE(f.resize(XMLDictionary::kMaxFileSize + 1));
+         },
+         Kept},
+    };
+    const QString readLine = "Can't read prefs at: " + QDir::toNativeSeparators(path);
+    const QString keptLine = "Kept unreadable prefs at: " + QDir::toNativeSeparators(kept);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+        c.make();
+        const QString onDisk = describe(path);
+        const QString keptBefore = describe(kept);
+
+        DebugLogCapture log;
+        {
+            const testsupport::ObeyFilePermissions asAUser;
+            SmartPreferences p("Obrelix", false);
+            EXPECT_EQ(log.Lines(), c.outcome == Read ? QStringList() : QStringList{readLine});
+            if (c.outcome == Read) {
+                EXPECT_EQ(p.Value("EmailAddress", "", false).toString(), "old@example.org");
+            }
+            log.Clear();
+            p.Value("EmailAddress", "new@example.org");
+            p.Sync(false);
+            switch (c.outcome) {
+            case Read: EXPECT_EQ(log.Lines(), QStringList()); break;
+            case Kept: EXPECT_EQ(log.Lines(), QStringList{keptLine}); break;
+            case NotKept:
+                EXPECT_EQ(log.Lines(), QStringList{"Can't save prefs at: " + QDir::toNativeSeparators(path)});
+                p.Remove("EmailAddress");
+                break;
+            }
+        }
+        EXPECT_EQ(describe(kept), c.outcome == Kept ? onDisk : keptBefore);
+        if (c.outcome == NotKept) {
+            EXPECT_EQ(describe(path), onDisk);
+        } else {
+            SmartPreferences again("Obrelix", false);
+            EXPECT_EQ(again.Value("EmailAddress", "", false).toString(), "new@example.org");
+        }
+    }
 }
 
 namespace {

@@ -1,10 +1,12 @@
 #include "prefs/XMLDictionary.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "framework/Exceptions.h"
+#include "support/FilePermissions.h"
 #include "support/QtPrint.h"
 #include "support/VariantText.h"
 
@@ -151,7 +153,9 @@ TEST(XMLDictionaryRoundTrip, EveryPlistKindReadsBack) {
                            {"bytes", QByteArray("\x00\x01\xFF binary", 10)},
                            {"empty", QByteArray()},
                            {"array", array},
-                           {"inner", dictOf({{"z", 0}})}});
+                           {"inner", dictOf({{"z", 0}})},
+                           {QChar(0xFEFF) + QString("k"), QChar(0xFEFF) + QString("leading mark")},
+                           {"k", "no mark"}});
     for (const bool indent : {true, false}) {
         auto back = NewDictionary();
         ASSERT_TRUE(XMLDictionary::LoadXML(back, XMLDictionary::ExportXMLString(d, true, indent)));
@@ -212,6 +216,26 @@ TEST(XMLDictionaryReader, AcceptsAndRejectsHandMadeFiles) {
          "<xmldict version=\"1.1\"><key>a</key><null/><key>c</key><color>#FF0000</color></xmldict>", true,
          R"({pre="kept",a=nil,c=color:ff0000})"},
         {"xmldict 1.2", "<xmldict version=\"1.2\"><key>a</key><null/></xmldict>", false, R"({pre="kept"})"},
+        {"references",
+         plist + "<key>&#0000000000000000097;</key><string>&lt;&#13;&#x1F600;&amp;&quot;&apos;&gt;</string>" + end, true,
+         QString::fromUtf16(u"{pre=\"kept\",a=\"<\r\U0001F600&\"'>\"}")},
+        {"reference to character 0", plist + "<key>a</key><string>x&#0;y</string>" + end, false, R"({pre="kept"})"},
+        {"reference to a control character", plist + "<key>a</key><string>&#x1;</string>" + end, false,
+         R"({pre="kept"})"},
+        {"reference to a surrogate", plist + "<key>a</key><string>&#55296;</string>" + end, false, R"({pre="kept"})"},
+        {"reference to U+FFFE", plist + "<key>a</key><string>&#xFFFE;</string>" + end, false, R"({pre="kept"})"},
+        {"reference beyond Unicode", plist + "<key>a</key><string>&#x110000;</string>" + end, false,
+         R"({pre="kept"})"},
+        {"undefined entity", plist + "<key>a</key><string>&nbsp;</string>" + end, false, R"({pre="kept"})"},
+        {"entity in an attribute", "<plist version=\"&one;\"><dict/></plist>", false, R"({pre="kept"})"},
+        {"lone ampersand", plist + "<key>a</key><string>fish & chips</string>" + end, false, R"({pre="kept"})"},
+        {"raw control character", plist + "<key>a</key><string>\x01</string>" + end, false, R"({pre="kept"})"},
+        {"invalid UTF-8 in a value", plist + "<key>a</key><string>\xFF</string>" + end, false, R"({pre="kept"})"},
+        {"overlong UTF-8", plist + "<key>a</key><string>\xC0\xAF</string>" + end, false, R"({pre="kept"})"},
+        {"UTF-8 of a surrogate", plist + "<key>a</key><string>\xED\xA0\x80</string>" + end, false,
+         R"({pre="kept"})"},
+        {"cut UTF-8 sequence", plist + "<key>a</key><string>\xE2\x82</string>" + end, false, R"({pre="kept"})"},
+        {"invalid UTF-8 in a comment", plist + "<!-- \x80 --><key>a</key><true/>" + end, false, R"({pre="kept"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +279,35 @@ TEST(XMLDictionaryReader, RefusesNestingDeeperThanTheLimit) {
         d = next;
     }
     EXPECT_THROW(XMLDictionary::ExportXMLString(top, true, true), framework::RuntimeException);
+}
+
+TEST(XMLDictionaryFiles, SaveClearsLeftoversAndWritesInPlaceWhereTheFolderIsReadOnly) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Preferences.plist");
+    const QStringList others{"Preferences.plist",        "Preferences.plist.unreadable", "Preferences.plist.bak",
+                             "Preferences.plist.backup", "Preferences.plist.12a456",     "Other.plist.Ab1234"};
+    for (const QString& name : others + QStringList{"Preferences.plist.Ab1234", "Preferences.plist.123456"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const auto d = dictOf({{"a", "b"}});
+    ASSERT_TRUE(XMLDictionary::SaveXML(d, framework::FolderItem(path), true, true));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    QStringList expected = others;
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+
+    if (!testsupport::ObeyFilePermissions().Obeyed()) GTEST_SKIP() << "permissions do not hold for this process";
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const testsupport::ObeyFilePermissions asAUser;
+        EXPECT_TRUE(XMLDictionary::SaveXML(dictOf({{"a", "in place"}}), framework::FolderItem(path), true, true));
+    }
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    auto back = NewDictionary();
+    EXPECT_TRUE(XMLDictionary::LoadXML(back, framework::FolderItem(path)));
+    EXPECT_EQ(VariantText(back), R"({a="in place"})");
 }
 
 TEST(XMLDictionaryFiles, SaveReplacesTheFileAndLoadReadsIt) {
