@@ -49,6 +49,11 @@ QString escapeQueryValue(QString value) {
     return value;
 }
 
+// The address of the mail: a "?" in it would start the query (and could add a recipient).
+QString escapeAddress(const QString& address) {
+    return escapeQueryValue(address).replace(QLatin1Char('?'), QLatin1String("%3F"));
+}
+
 Label* makeLabel(const QString& text, const QFont& font) {
     auto* label = new Label;
     label->setText(text);
@@ -360,7 +365,7 @@ bool Window1::LabelPreview_MouseDown(int, int) {
     const QString body = escapeQueryValue(TextAreaBody()->Text()).replace(lineEnd, QStringLiteral("%0D"));
     const QString subject = escapeQueryValue(tfSubject()->text());
 
-    QString url = QStringLiteral("mailto:") + tfEmail()->text();
+    QString url = QStringLiteral("mailto:") + escapeAddress(tfEmail()->text());
     const bool subjectOn = CheckBoxSubject()->isChecked();
     if (subjectOn) url += QStringLiteral("?Subject=") + subject;
     if (CheckBoxBody()->isChecked()) url += (subjectOn ? QStringLiteral("&Body=") : QStringLiteral("?Body=")) + body;
