@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
+#include <QSet>
+#include <QActionEvent>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QTest>
 
@@ -284,6 +288,78 @@ TEST_F(Window1Test, DisabledFieldsShowThePalettesDisabledColours) {
         w->CheckBoxSubject()->setChecked(false);
     }
     QApplication::setPalette(original);
+}
+
+// Records every action that enters a menu bar or a menu while it is installed.
+class ActionsAdded : public QObject {
+public:
+    ActionsAdded() { qApp->installEventFilter(this); }
+    ~ActionsAdded() override { qApp->removeEventFilter(this); }
+
+    // The names of those that entered the bar or one of the menus it opens (Qt also keeps an
+    // overflow menu of its own for a narrow bar).
+    QStringList NamesIn(const QMenuBar* bar) const {
+        QSet<const QObject*> holders{bar};
+        QList<const QWidget*> open{bar};
+        while (!open.isEmpty())
+            for (const QAction* action : open.takeLast()->actions())
+                if (action->menu() && !holders.contains(action->menu()))
+                    holders.insert(action->menu()), open << action->menu();
+        QStringList names;
+        for (const auto& [holder, name] : added_)
+            if (holders.contains(holder)) names << name;
+        return names;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ActionAdded && (qobject_cast<QMenuBar*>(watched) || qobject_cast<QMenu*>(watched)))
+            added_.append({watched, static_cast<QActionEvent*>(event)->action()->objectName()});
+        return false;
+    }
+
+private:
+    QList<QPair<const QObject*, QString>> added_;
+};
+
+QStringList itemNames(const framework::MenuItem* menu) {
+    QStringList names;
+    for (int i = 0; i < menu->Count(); ++i) names << menu->Item(i)->Name() << itemNames(menu->Item(i));
+    return names;
+}
+
+QAction* shownAction(const QWidget* window, const QString& name) {
+    for (const QMenu* menu : window->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->objectName() == name) return action;
+    return nullptr;
+}
+
+TEST_F(Window1Test, OpeningBuildsTheMenuBarOnceAndLaterChangesShowInPlace) {
+    for (int opening = 0; opening < 2; ++opening) {
+        w->close();
+        ActionsAdded added;
+        w = Window1::Instance();
+        QCoreApplication::processEvents();  // a build left for the next turn would show here
+        const QStringList names = added.NamesIn(w->menuBar());
+        QStringList once = names;
+        EXPECT_EQ(once.removeDuplicates(), 0) << names.join(' ').toStdString();
+        for (const QString& name : itemNames(w->WindowMenuBar())) EXPECT_TRUE(once.contains(name)) << name.toStdString();
+
+        // The icon the opening gave an item is shown, and a later change shows at once.
+        QAction* update = shownAction(w, "MnuCheckForUpdate");
+        ASSERT_NE(update, nullptr);
+        EXPECT_FALSE(shownAction(w, "MnuShareTwitter")->icon().isNull());
+        const QString text = w->MnuCheckForUpdate()->Text();
+        w->MnuCheckForUpdate()->SetEnabled(false);
+        w->MnuCheckForUpdate()->SetText("Later");
+        EXPECT_FALSE(update->isEnabled());
+        EXPECT_EQ(update->text(), "Later");
+        w->MnuCheckForUpdate()->SetEnabled(true);
+        w->MnuCheckForUpdate()->SetText(text);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(added.NamesIn(w->menuBar()), names);
+    }
 }
 
 TEST_F(Window1Test, OneMainWindowUntilItCloses) {
