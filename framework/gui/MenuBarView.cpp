@@ -97,6 +97,8 @@ QAction* MenuBarView::MakeAction(const MenuItem* item, QObject* owner) {
 void MenuBarView::UpdateItem(const MenuItem* item) {
     const Shown shown = shown_.value(item);
     if (!shown.action) return;
+    // A caption that makes an item a separator, or no longer one, changes its kind.
+    if (shown.action->isSeparator() != item->IsSeparator()) return RebuildSoon();
     shown.action->setVisible(item->Visible());
     if (item->IsSeparator()) return;
     shown.action->setText(item->Text());

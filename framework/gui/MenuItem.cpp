@@ -81,6 +81,8 @@ void MenuItem::Remove(MenuItem* child) {
     children_.removeOne(child);
     child->parent_ = nullptr;
     emit Top()->ItemRemoved(child);
+    // A submenu that lost its last item is shown as an item from now on.
+    if (children_.isEmpty() && parent_) NotifyStructureChanged();
     // Later, so that a handler of the removed item can still return through it.
     child->deleteLater();
 }

@@ -56,7 +56,8 @@ public:
 signals:
     // Each is raised on the top of the tree. ItemChanged: the item's own text, key, enabled
     // state, visibility or icon changed. ItemRemoved: the item left its menu; it and the items
-    // below it are deleted later. StructureChanged: an item was added or renamed.
+    // below it are deleted later. StructureChanged: an item was added or renamed, or a submenu
+    // lost its last item.
     void ItemChanged(framework::MenuItem* item);
     void ItemRemoved(framework::MenuItem* item);
     void StructureChanged();

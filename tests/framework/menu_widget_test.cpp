@@ -184,6 +184,15 @@ TEST(MenuViewTest, ItemChangesShowAtOnceAndAddedItemsAfterTheTurn) {
     QStringList names;
     for (QAction* a : w->menuBar()->actions()[1]->menu()->actions()) names << a->objectName();
     EXPECT_EQ(names, QStringList({"EditSelectAll", "EditCopy", "EditPaste"}));
+
+    // Changes of kind: an item captioned "-" is a separator, a submenu without items an item.
+    bar->Lookup("EditCopy")->SetText("-");
+    bar->Lookup("Deep")->Close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(findAction(w, "EditCopy")->isSeparator());
+    ASSERT_NE(findAction(w, "Sub"), nullptr);
+    EXPECT_EQ(findAction(w, "Sub")->menu(), nullptr);
     delete w;
 }
 
