@@ -22,14 +22,19 @@ namespace {
 
 class Window1Test : public ::testing::Test {
 protected:
-    void SetUp() override { w = Window1::Instance(); }
+    void SetUp() override {
+        desktop = QApplication::palette();
+        w = Window1::Instance();
+    }
     void TearDown() override {
         for (framework::Window* open : framework::Window::OpenWindows()) delete open;
+        QApplication::setPalette(desktop);
     }
     QRect placeOf(const QWidget* control) const {
         return QRect(control->mapTo(w->Content(), QPoint(0, 0)), control->size());
     }
     Window1* w = nullptr;
+    QPalette desktop;
 };
 
 QString captionOf(const QObject* control) {
@@ -218,7 +223,6 @@ void openIn(Window1*& w, const QPalette& desktop) {
 }
 
 TEST_F(Window1Test, EveryTextReadsWellInALightAndADarkDesktop) {
-    const QPalette original = QApplication::palette();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark desktop" : "light desktop");
         openIn(w, dark ? darkPalette() : lightPalette());
@@ -265,11 +269,9 @@ TEST_F(Window1Test, EveryTextReadsWellInALightAndADarkDesktop) {
                 << t.what << ": " << seen.text.name().toStdString() << " on " << seen.background.name().toStdString();
         }
     }
-    QApplication::setPalette(original);
 }
 
 TEST_F(Window1Test, DisabledFieldsShowThePalettesDisabledColours) {
-    const QPalette original = QApplication::palette();
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark desktop" : "light desktop");
         const QPalette desktop = dark ? darkPalette() : lightPalette();
@@ -287,7 +289,6 @@ TEST_F(Window1Test, DisabledFieldsShowThePalettesDisabledColours) {
                   dark ? desktop.color(QPalette::Active, QPalette::Base) : QColor(Qt::white));
         w->CheckBoxSubject()->setChecked(false);
     }
-    QApplication::setPalette(original);
 }
 
 // Records every action that enters a menu bar or a menu while it is installed.
