@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Start-up time and peak memory of the program, each as a ratio to a bare Qt window program
-(bench/bare_window.cpp) built in the same build tree with the same flags.
+"""Start-up time and peak memory of the program, each as a ratio to two Qt programs built in the
+same build tree with the same flags: the reference window (bench/reference_window.cpp: a label,
+a menu bar and one field, the least a window that shows text does) and a bare main window
+(bench/bare_window.cpp). The targets are against the reference.
 
 Start-up: from launch until the X server maps the program's main window. Peak memory: the
-process's maximum resident set size, read when it has ended. Both programs run on a private
-Xvfb, one after the other, each closed through its window's close request about a second
-after it showed; the medians over the runs are compared.
+process's maximum resident set size, read when it has ended. The three programs run on a private
+Xvfb, in turn within each round, each closed through its window's close request about a second
+after it showed; the medians over the rounds are compared.
 
 Usage: bench/startup_memory.py [build-dir] [--runs N]   (default build dir: $OBRELIX_BUILD_DIR
 or build/; use a Release build for meaningful numbers)
@@ -21,7 +23,8 @@ import tempfile
 import time
 from pathlib import Path
 
-TARGET = 1.5
+STARTUP_TARGET = 1.15  # against the reference window
+MEMORY_TARGET = 1.2
 SETTLE_S = 1.0
 TIMEOUT_S = 30.0
 
@@ -168,18 +171,19 @@ def main():
     root = Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", nargs="?", default=os.environ.get("OBRELIX_BUILD_DIR", root / "build"))
-    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--runs", type=int, default=21)
     args = parser.parse_args()
     build = Path(args.build).resolve()
 
-    built = subprocess.run(["cmake", "--build", str(build), "--target", "obrelix", "bare_window"],
-                           capture_output=True, text=True)
+    built = subprocess.run(["cmake", "--build", str(build), "--target", "obrelix", "bare_window",
+                            "reference_window"], capture_output=True, text=True)
     if built.returncode:
         sys.exit(built.stdout + built.stderr)
     build_type = next((line.split("=", 1)[1] for line in (build / "CMakeCache.txt").read_text().splitlines()
                        if line.startswith("CMAKE_BUILD_TYPE:")), "?")
     program = [str(build / "obrelix")]
-    bare = [str(build / "bench" / "bare_window")]
+    baselines = {"reference": ([str(build / "bench" / "reference_window")], "Reference Window"),
+                 "bare": ([str(build / "bench" / "bare_window")], "Bare Window")}
 
     with tempfile.TemporaryDirectory() as tmp:
         work = Path(tmp)
@@ -198,14 +202,18 @@ def main():
                          XDG_RUNTIME_DIR=str(runtime))
                 return e
 
-            # Warm-up, untimed: fills the file cache and gives the baseline the program's window size.
+            # Warm-up, untimed: fills the file cache and gives the baselines the program's window size.
+            size = []
             run_once(display, program, "Obrelix Studio", env("warm-program"),
-                     on_shown=lambda window: bare.extend(window_size(display_name, window)))
-            run_once(display, bare, "Bare Window", env("warm-bare"))
-            results = {"program": [], "bare": []}
+                     on_shown=lambda window: size.extend(window_size(display_name, window)))
+            for name, (command, title) in baselines.items():
+                command.extend(size)
+                run_once(display, command, title, env(f"warm-{name}"))
+            results = {"program": [], **{name: [] for name in baselines}}
             for i in range(args.runs):
                 results["program"].append(run_once(display, program, "Obrelix Studio", env(f"p{i}")))
-                results["bare"].append(run_once(display, bare, "Bare Window", env(f"b{i}")))
+                for name, (command, title) in baselines.items():
+                    results[name].append(run_once(display, command, title, env(f"{name}{i}")))
         finally:
             xvfb.terminate()
             xvfb.wait()
@@ -213,14 +221,16 @@ def main():
     def median(name, index):
         return statistics.median(r[index] for r in results[name])
 
-    rows = [("start-up to shown window", 1000 * median("program", 0), 1000 * median("bare", 0), "ms"),
-            ("peak memory (max RSS)", median("program", 1) / 1024, median("bare", 1) / 1024, "MiB")]
-    print(f"{build} ({build_type}), median of {args.runs} runs each on Xvfb, window {bare[1]}x{bare[2]}")
-    print(f"{'':26}{'obrelix':>12}{'bare window':>14}{'ratio':>8}  target {TARGET}x")
-    for label, ours, base, unit in rows:
-        ratio = ours / base
-        verdict = "ok" if ratio <= TARGET else "MISSED"
-        print(f"{label:26}{ours:>8.1f} {unit:<3}{base:>10.1f} {unit:<3}{ratio:>7.2f}x  {verdict}")
+    rows = [("start-up to shown window", 0, 1000, "ms", STARTUP_TARGET),
+            ("peak memory (max RSS)", 1, 1 / 1024, "MiB", MEMORY_TARGET)]
+    print(f"{build} ({build_type}), median of {args.runs} runs each on Xvfb, window {size[0]}x{size[1]}")
+    print(f"{'':26}{'obrelix':>12}{'reference':>12}{'ratio':>8}{'target':>8}{'':8}{'bare':>10}{'ratio':>8}")
+    for label, index, scale, unit, target in rows:
+        ours, reference, bare = (scale * median(name, index) for name in ("program", "reference", "bare"))
+        ratio = ours / reference
+        verdict = "ok" if ratio <= target else "MISSED"
+        print(f"{label:26}{ours:>8.1f} {unit:<3}{reference:>8.1f} {unit:<3}{ratio:>7.2f}x{target:>7.2f}x"
+              f"  {verdict:<6}{bare:>6.1f} {unit:<3}{ours / bare:>7.2f}x")
 
 
 if __name__ == "__main__":

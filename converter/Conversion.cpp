@@ -83,15 +83,21 @@ void AppendPercentEscape(QString& out, char16_t u) {
     out.append(reinterpret_cast<const QChar*>(escape), 3);
 }
 
-// In a mailto query "%" starts an escape, "&" a new header field and "#" the fragment; once the
-// browser has decoded the character references, they would cut the subject short or garble it.
-QString EscapeSubject(const QString& subject) {
+// Once the browser has decoded the character references, the link is a mailto URL: "%" starts an
+// escape, "?" the query, "&" a new header field and "#" the fragment, and URL parsers drop tabs
+// and line ends. Escaped, these reach the mail program as typed instead of cutting the text short,
+// garbling it or (in the address) adding a recipient.
+inline bool UrlBreaker(char16_t u) { return u == u'%' || u == u'&' || u == u'#' || u < 0x20 || u == 0x7F; }
+
+inline bool AddressNeedsEscape(char16_t u) { return u == u'?' || UrlBreaker(u); }
+
+template <typename NeedsEscape>
+QString PercentEscape(const QString& text, NeedsEscape needsEscape) {
     QString out;
-    out.reserve(subject.size());
-    for (const QChar ch : subject) {
-        const char16_t u = ch.unicode();
-        if (u == u'%' || u == u'&' || u == u'#')
-            AppendPercentEscape(out, u);
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        if (needsEscape(ch.unicode()))
+            AppendPercentEscape(out, ch.unicode());
         else
             out.append(ch);
     }
@@ -102,10 +108,10 @@ QString EscapeSubject(const QString& subject) {
 // "<", ">", "`" and white space would end or break.
 inline bool BodyNeedsEscape(char16_t u) {
     switch (u) {
-        case u'%': case u'&': case u'#': case u'<': case u'>': case u'"': case u'\'': case u'`':
+        case u'<': case u'>': case u'"': case u'\'': case u'`':
             return true;
         default:
-            return u < 0x20 || u == 0x7F;
+            return UrlBreaker(u);
     }
 }
 
@@ -175,8 +181,9 @@ MailLinks MakeMailLinks(const QString& EmailAddress, const QString& LinkText, co
     if (domain.startsWith(QLatin1Char('.'))) return fail(ModuleLanguage::langFalscheEmailAdresse());
     if (LinkText.isEmpty()) return fail(ModuleLanguage::langKeinLinkText());
 
-    const QString address = EncodeCharRefs(EmailAddress);
-    const QString subject = EncodeCharRefs(EscapeSubject(Subject));
+    // The checks above see the address as typed; only its encoding is escaped.
+    const QString address = EncodeCharRefs(PercentEscape(EmailAddress, AddressNeedsEscape));
+    const QString subject = EncodeCharRefs(PercentEscape(Subject, UrlBreaker));
     const QString title = EncodeCharRefs(LinkTextHelp);
     const QString body = EncodeMailBody(BodyString);
 

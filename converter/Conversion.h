@@ -11,6 +11,9 @@ struct MailLinks {
     QString EmailConvertedWithout;  // the same anchor without the scheme
 };
 
+// Before their character references, the address and the subject have what a mailto URL would
+// misread percent-escaped ("%", "&", "#", ASCII controls; in the address "?" too), so that the
+// browser hands the mail program exactly the typed text. Other text is encoded unchanged.
 MailLinks MakeMailLinks(const QString& EmailAddress, const QString& LinkText, const QString& LinkTextHelp,
                         const QString& Subject, const QString& BodyString, bool SubjectOn, bool BodyOn);
 

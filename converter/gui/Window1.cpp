@@ -35,13 +35,16 @@ const QColor kPreviewOpenDark(0x2C, 0xAA, 0xE7);
 
 QColor toQColor(framework::Color c) { return QColor(QRgb(c.value)); }
 
-// Text and background of the body field, by its option and the appearance.
+// Text and background of the body field, by its option and the appearance. The colours of the
+// option off are the field's disabled look, so they hold in every state.
 void colourBody(TextArea* body, bool on) {
     const bool dark = framework::IsDarkMode();
     const QColor grey(0x79, 0x79, 0x79);
-    framework::SetTextColor(body, on ? (dark ? kWhite : kBlack) : grey);
-    framework::SetBackgroundColor(body, on ? (dark ? QColor(0x16, 0x16, 0x16) : kWhite)
-                                           : (dark ? QColor(0x21, 0x21, 0x21) : QColor(0xF8, 0xF8, 0xF8)));
+    framework::SetTextColor(body, on ? (dark ? kWhite : kBlack) : grey, true);
+    framework::SetBackgroundColor(body,
+                                  on ? (dark ? QColor(0x16, 0x16, 0x16) : kWhite)
+                                     : (dark ? QColor(0x21, 0x21, 0x21) : QColor(0xF8, 0xF8, 0xF8)),
+                                  true);
 }
 
 // A value of the mail's query: "%", "&" and "#" would end or cut it, so they travel escaped.
@@ -50,6 +53,11 @@ QString escapeQueryValue(QString value) {
     value.replace(QLatin1Char('&'), QLatin1String("%26"));
     value.replace(QLatin1Char('#'), QLatin1String("%23"));
     return value;
+}
+
+// The address of the mail: a "?" in it would start the query (and could add a recipient).
+QString escapeAddress(const QString& address) {
+    return escapeQueryValue(address).replace(QLatin1Char('?'), QLatin1String("%3F"));
 }
 
 Label* makeLabel(const QString& text, const QFont& font) {
@@ -205,8 +213,9 @@ void Window1::_CreateControls0() {
     auto* TextAreaBody = new TextArea;
     AddControl("TextAreaBody", TextAreaBody);
     TextAreaBody->setFont(framework::SystemFont());
-    framework::SetTextColor(TextAreaBody, kBlack);
-    framework::SetBackgroundColor(TextAreaBody, kWhite);
+    framework::SetTextColor(TextAreaBody, kBlack, true);
+    framework::SetBackgroundColor(TextAreaBody, kWhite, true);
+    TextAreaBody->SetHideSelection(true);
     Place(TextAreaBody, Content(), {394, 131, 278, 323}, L | T | R | B, 8);
     TextAreaBody->setEnabled(false);
     connect(TextAreaBody, &TextArea::TextChange, this, &Window1::TextAreaBody_TextChange);
@@ -368,7 +377,7 @@ bool Window1::LabelPreview_MouseDown(int, int) {
     const QString body = escapeQueryValue(TextAreaBody()->Text()).replace(lineEnd, QStringLiteral("%0D"));
     const QString subject = escapeQueryValue(tfSubject()->text());
 
-    QString url = QStringLiteral("mailto:") + tfEmail()->text();
+    QString url = QStringLiteral("mailto:") + escapeAddress(tfEmail()->text());
     const bool subjectOn = CheckBoxSubject()->isChecked();
     if (subjectOn) url += QStringLiteral("?Subject=") + subject;
     if (CheckBoxBody()->isChecked()) url += (subjectOn ? QStringLiteral("&Body=") : QStringLiteral("?Body=")) + body;
@@ -506,6 +515,9 @@ void Window1::Copy2Clipboard(const QString& text) {
 // Donate button.
 
 void Window1::CanvasSpenden_Paint(QPainter& g) {
+    // The button's picture is yellow in either appearance; the surface's own colour follows the
+    // palette and is light in a dark one.
+    g.setPen(kBlack);
     const QString caption = langSpenden();
     const qreal width = QFontMetricsF(g.font()).horizontalAdvance(caption);
     g.drawText(QPointF((g.device()->width() - width) / 2.0, 15), langSpenden());
@@ -536,6 +548,26 @@ void Window1::UpdateItems() {
     MnuLikeOnFacebook()->SetIcon(framework::IsDarkMode() ? Images::Facebook_weiss16() : Images::Facebook_dgrau16());
 
     colourBody(TextAreaBody(), CheckBoxBody()->isChecked());
+
+    // Black captions and status text, and black-on-white fields, were only ever meant for a light
+    // window; in a dark one they take the palette's colours. A disabled field keeps the palette's
+    // disabled colours in either appearance.
+    const bool dark = framework::IsDarkMode();
+    for (Label* text : {StaticText1(), StaticText2(), StaticTextHelpTag(), StaticText3(), StaticText4(), InfoLine()}) {
+        if (dark)
+            framework::UsePaletteColors(text);
+        else
+            framework::SetTextColor(text, kBlack);
+    }
+    for (TextField* field : {tfEmail(), tfLinkText(), tfLinkTextHelp(), tfSubject(), EmailConverted(),
+                             EmailConvertedWithout()}) {
+        if (dark) {
+            framework::UsePaletteColors(field);
+        } else {
+            framework::SetTextColor(field, kBlack);
+            framework::SetBackgroundColor(field, kWhite);
+        }
+    }
 }
 
 // Menu commands.

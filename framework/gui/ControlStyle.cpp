@@ -5,16 +5,33 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace framework {
 
 namespace {
+
 const char* const kHelpTagProperty = "obrelixHelpTag";
+
+// The text up to its limit in characters (code points) and lines, with "…" where it was cut.
+QString CutForTooltip(const QString& text) {
+    qsizetype characters = 0;
+    int lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\n') && ++lines > kHelpTagMaxLines) return text.left(i) + QChar(0x2026);
+        if (text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()) continue;
+        if (++characters > kHelpTagMaxCharacters) return text.left(i) + QChar(0x2026);
+    }
+    return text;
 }
+
+}  // namespace
 
 void SetHelpTag(QWidget* control, const QString& text) {
     control->setProperty(kHelpTagProperty, text);
     // Rich text with the text escaped: Qt would otherwise guess markup from the text itself.
-    control->setToolTip(text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+    control->setToolTip(text.isEmpty() ? QString()
+                                       : Qt::convertFromPlainText(CutForTooltip(text), Qt::WhiteSpaceNormal));
 }
 
 QString HelpTag(const QWidget* control) { return control->property(kHelpTagProperty).toString(); }
@@ -32,21 +49,29 @@ QFont NamedFont(const QString& family, qreal pointSize) {
     return font;
 }
 
-void SetTextColor(QWidget* control, const QColor& color) {
+namespace {
+
+void SetColor(QWidget* control, std::initializer_list<QPalette::ColorRole> roles, const QColor& color,
+              bool alsoDisabled) {
     QPalette palette = control->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::WindowText, color);
-        palette.setColor(group, QPalette::Text, color);
-        palette.setColor(group, QPalette::ButtonText, color);
+        if (group == QPalette::Disabled && !alsoDisabled) continue;
+        for (QPalette::ColorRole role : roles) palette.setColor(group, role, color);
     }
     control->setPalette(palette);
 }
 
-void SetBackgroundColor(QWidget* control, const QColor& color) {
-    QPalette palette = control->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, color);
-    control->setPalette(palette);
+}  // namespace
+
+void SetTextColor(QWidget* control, const QColor& color, bool alsoDisabled) {
+    SetColor(control, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, color, alsoDisabled);
 }
+
+void SetBackgroundColor(QWidget* control, const QColor& color, bool alsoDisabled) {
+    SetColor(control, {QPalette::Base}, color, alsoDisabled);
+}
+
+// A palette that sets no colour of its own: every role comes from the parent or the application.
+void UsePaletteColors(QWidget* control) { control->setPalette(QPalette()); }
 
 }  // namespace framework

@@ -7,8 +7,11 @@ class QWidget;
 
 namespace framework {
 
-// Tooltips never render markup: whatever text arrives is shown as written. HelpTag reads back
-// the text as it was given.
+// Tooltips never render markup: whatever text arrives is shown as written. A long text is cut
+// with an ellipsis (at kHelpTagMaxCharacters characters or kHelpTagMaxLines lines), so the tip
+// stays smaller than the screen. HelpTag reads back the text as it was given.
+inline constexpr int kHelpTagMaxCharacters = 150;
+inline constexpr int kHelpTagMaxLines = 5;
 void SetHelpTag(QWidget* control, const QString& text);
 QString HelpTag(const QWidget* control);
 
@@ -19,7 +22,12 @@ QFont SystemFont(qreal pointSize = 0);
 // missing.
 QFont NamedFont(const QString& family, qreal pointSize);
 
-void SetTextColor(QWidget* control, const QColor& color);
-void SetBackgroundColor(QWidget* control, const QColor& color);
+// Colours of an enabled control. A disabled one keeps the palette's disabled colours, so it looks
+// disabled, unless alsoDisabled asks for the same colour in that state too.
+void SetTextColor(QWidget* control, const QColor& color, bool alsoDisabled = false);
+void SetBackgroundColor(QWidget* control, const QColor& color, bool alsoDisabled = false);
+
+// Forgets the colours set on the control: it shows the palette's and follows the palette's changes.
+void UsePaletteColors(QWidget* control);
 
 }  // namespace framework

@@ -12,7 +12,9 @@
 namespace framework {
 
 MenuBarView::MenuBarView(MenuBar* model, Window* window) : QMenuBar(window), model_(model), window_(window) {
-    connect(model, &MenuItem::Changed, this, &MenuBarView::Rebuild);
+    connect(model, &MenuItem::ItemChanged, this, &MenuBarView::UpdateItem);
+    connect(model, &MenuItem::ItemRemoved, this, &MenuBarView::RemoveItem);
+    connect(model, &MenuItem::StructureChanged, this, &MenuBarView::RebuildSoon);
     Rebuild();
 }
 
@@ -26,63 +28,94 @@ QKeySequence MenuBarView::KeySequence(const QString& commandKey) {
     return QKeySequence::fromString(text, QKeySequence::PortableText);
 }
 
+void MenuBarView::RebuildSoon() {
+    if (rebuildPending_) return;
+    rebuildPending_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        rebuildPending_ = false;
+        Rebuild();
+    }, Qt::QueuedConnection);
+}
+
 void MenuBarView::Rebuild() {
     // Old menus and actions go later: this may run inside the handler of one of them.
     clear();
-    for (const auto& action : std::as_const(actions_))
-        if (action) action->deleteLater();
-    for (const auto& menu : std::as_const(menus_))
-        if (menu) menu->deleteLater();
-    actions_.clear();
-    menus_.clear();
+    for (const Shown& shown : std::as_const(shown_)) {
+        if (shown.menu)
+            shown.menu->deleteLater();
+        else if (shown.action)
+            shown.action->deleteLater();
+    }
+    shown_.clear();
     if (!model_) return;
     for (int i = 0; i < model_->Count(); ++i) {
         const MenuItem* item = model_->Item(i);
-        if (!item->Visible()) continue;
-        auto* menu = new QMenu(item->Text(), this);
-        menus_.append(menu);
+        auto* menu = new QMenu(this);
         Fill(menu, item);
-        addMenu(menu)->setObjectName(item->Name());
+        Show(this, menu->menuAction(), menu, item);
     }
 }
 
 void MenuBarView::Fill(QMenu* menu, const MenuItem* item) {
     for (int i = 0; i < item->Count(); ++i) {
         const MenuItem* child = item->Item(i);
-        if (!child->Visible()) continue;
         if (child->IsSeparator()) {
-            QAction* sep = menu->addSeparator();
-            sep->setObjectName(child->Name());
-            actions_.append(sep);
+            auto* separator = new QAction(menu);
+            separator->setSeparator(true);
+            Show(menu, separator, nullptr, child);
         } else if (child->Count() > 0) {
-            auto* sub = new QMenu(child->Text(), this);
-            menus_.append(sub);
-            if (child->Icon()) sub->setIcon(child->Icon()->ToIcon());
+            auto* sub = new QMenu(this);
             Fill(sub, child);
-            QAction* action = menu->addMenu(sub);
-            action->setObjectName(child->Name());
+            Show(menu, sub->menuAction(), sub, child);
         } else {
-            menu->addAction(MakeAction(child, menu));
+            Show(menu, MakeAction(child, menu), nullptr, child);
         }
     }
 }
 
+// Named and set up before it enters its holder, so whoever watches the holder sees it complete.
+void MenuBarView::Show(QWidget* holder, QAction* action, QMenu* menu, const MenuItem* item) {
+    action->setObjectName(item->Name());
+    shown_.insert(item, {action, menu, holder});
+    UpdateItem(item);
+    holder->addAction(action);
+}
+
 QAction* MenuBarView::MakeAction(const MenuItem* item, QObject* owner) {
     auto* action = new QAction(item->Text(), owner);
-    action->setObjectName(item->Name());
     action->setMenuRole(QAction::NoRole);
-    action->setShortcut(KeySequence(item->CommandKey()));
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setEnabled(item->Enabled());
-    if (item->Icon()) action->setIcon(item->Icon()->ToIcon());
     const QString name = item->Name();
     const bool quitItem = item->ItemRole() == MenuItem::Role::Quit;
     QPointer<Window> window = window_;
     connect(action, &QAction::triggered, this, [window, name, quitItem] {
         DispatchMenuCommand(window.data(), name, quitItem);
     });
-    actions_.append(action);
     return action;
+}
+
+void MenuBarView::UpdateItem(const MenuItem* item) {
+    const Shown shown = shown_.value(item);
+    if (!shown.action) return;
+    // A caption that makes an item a separator, or no longer one, changes its kind.
+    if (shown.action->isSeparator() != item->IsSeparator()) return RebuildSoon();
+    shown.action->setVisible(item->Visible());
+    if (item->IsSeparator()) return;
+    shown.action->setText(item->Text());
+    shown.action->setEnabled(item->Enabled());
+    shown.action->setIcon(item->Icon() ? item->Icon()->ToIcon() : QIcon());
+    if (!shown.menu) shown.action->setShortcut(KeySequence(item->CommandKey()));
+}
+
+void MenuBarView::RemoveItem(const MenuItem* item) {
+    for (int i = 0; i < item->Count(); ++i) RemoveItem(item->Item(i));
+    const Shown shown = shown_.take(item);
+    if (shown.holder && shown.action) shown.holder->removeAction(shown.action);
+    // Later: the removed item's own handler may be running.
+    if (shown.menu)
+        shown.menu->deleteLater();
+    else if (shown.action)
+        shown.action->deleteLater();
 }
 
 void DispatchMenuCommand(Window* window, const QString& itemName, bool isQuitItem) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QMenuBar>
 #include <QPointer>
@@ -11,7 +12,9 @@ class MenuBar;
 class MenuItem;
 class Window;
 
-// Shows a menu model in a window's menu bar and follows its changes.
+// Shows a menu model in a window's menu bar and follows its changes: a changed or removed item
+// is updated in place at once; an added or renamed one has the bar built anew, at most once per
+// turn of the event loop however many changes that turn made.
 class MenuBarView : public QMenuBar {
     Q_OBJECT
 public:
@@ -22,14 +25,26 @@ public:
     static QKeySequence KeySequence(const QString& commandKey);
 
 private:
+    // What shows one item: its action in the menu (or bar) that holds it, and for a menu the
+    // QMenu it opens.
+    struct Shown {
+        QPointer<QAction> action;
+        QPointer<QMenu> menu;
+        QPointer<QWidget> holder;
+    };
+
     void Rebuild();
+    void RebuildSoon();
     void Fill(QMenu* menu, const MenuItem* item);
+    void Show(QWidget* holder, QAction* action, QMenu* menu, const MenuItem* item);
     QAction* MakeAction(const MenuItem* item, QObject* owner);
+    void UpdateItem(const MenuItem* item);
+    void RemoveItem(const MenuItem* item);
 
     QPointer<MenuBar> model_;
     Window* window_;
-    QList<QPointer<QMenu>> menus_;
-    QList<QPointer<QAction>> actions_;
+    QHash<const MenuItem*, Shown> shown_;
+    bool rebuildPending_ = false;
 };
 
 // Runs the command of a chosen item: the window's handler bound to its name first, then the

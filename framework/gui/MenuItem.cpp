@@ -13,37 +13,37 @@ MenuItem::~MenuItem() {
 
 void MenuItem::SetName(const QString& name) {
     name_ = name;
-    NotifyChanged();
+    NotifyStructureChanged();
 }
 
 void MenuItem::SetText(const QString& text) {
     text_ = text;
-    NotifyChanged();
+    NotifyItemChanged();
 }
 
 void MenuItem::SetCommandKey(const QString& key) {
     commandKey_ = key;
-    NotifyChanged();
+    NotifyItemChanged();
 }
 
 void MenuItem::SetAutoEnable(bool on) {
     autoEnable_ = on;
-    NotifyChanged();
+    NotifyItemChanged();
 }
 
 void MenuItem::SetVisible(bool on) {
     visible_ = on;
-    NotifyChanged();
+    NotifyItemChanged();
 }
 
 void MenuItem::SetEnabled(bool on) {
     enabled_ = on;
-    NotifyChanged();
+    NotifyItemChanged();
 }
 
 void MenuItem::SetIcon(PicturePtr icon) {
     icon_ = std::move(icon);
-    NotifyChanged();
+    NotifyItemChanged();
 }
 
 void MenuItem::AddMenu(MenuItem* item) {
@@ -51,7 +51,7 @@ void MenuItem::AddMenu(MenuItem* item) {
     if (item->parent_) item->parent_->children_.removeOne(item);
     item->parent_ = this;
     children_.append(item);
-    NotifyChanged();
+    NotifyStructureChanged();
 }
 
 MenuItem* MenuItem::Item(int index) const {
@@ -80,15 +80,21 @@ void MenuItem::Remove(MenuItem* child) {
     if (!child || child->parent_ != this) return;
     children_.removeOne(child);
     child->parent_ = nullptr;
-    NotifyChanged();
+    emit Top()->ItemRemoved(child);
+    // A submenu that lost its last item is shown as an item from now on.
+    if (children_.isEmpty() && parent_) NotifyStructureChanged();
     // Later, so that a handler of the removed item can still return through it.
     child->deleteLater();
 }
 
-void MenuItem::NotifyChanged() {
+MenuItem* MenuItem::Top() {
     MenuItem* top = this;
     while (top->parent_) top = top->parent_;
-    emit top->Changed();
+    return top;
 }
+
+void MenuItem::NotifyItemChanged() { emit Top()->ItemChanged(this); }
+
+void MenuItem::NotifyStructureChanged() { emit Top()->StructureChanged(); }
 
 }  // namespace framework

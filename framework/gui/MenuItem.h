@@ -8,7 +8,7 @@
 namespace framework {
 
 // One entry of the menu model: a menu, a submenu, an item or a separator (caption "-").
-// Items are found by name; the model is shown by MenuBarView and changes show at once.
+// Items are found by name; the model is shown by MenuBarView, which follows every change.
 class MenuItem : public QObject {
     Q_OBJECT
 public:
@@ -54,11 +54,18 @@ public:
     void Remove(MenuItem* child);
 
 signals:
-    // Raised on the top of the tree whenever anything below it changes.
-    void Changed();
+    // Each is raised on the top of the tree. ItemChanged: the item's own text, key, enabled
+    // state, visibility or icon changed. ItemRemoved: the item left its menu; it and the items
+    // below it are deleted later. StructureChanged: an item was added or renamed, or a submenu
+    // lost its last item.
+    void ItemChanged(framework::MenuItem* item);
+    void ItemRemoved(framework::MenuItem* item);
+    void StructureChanged();
 
 private:
-    void NotifyChanged();
+    MenuItem* Top();
+    void NotifyItemChanged();
+    void NotifyStructureChanged();
 
     Role role_;
     QString name_;

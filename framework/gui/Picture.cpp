@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QImageReader>
 
+#include <utility>
+
 namespace framework {
 
 namespace {
@@ -12,8 +14,10 @@ QString& resourceFolderOverride() {
     return folder;
 }
 
-QPixmap loadPixmap(const QString& file, qreal ratio) {
-    QImageReader reader(QDir(ResourceFolder()).filePath(file));
+QString inResourceFolder(const QString& file) { return QDir(ResourceFolder()).filePath(file); }
+
+QPixmap loadPixmap(const QString& path, qreal ratio) {
+    QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull()) return {};
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
@@ -25,20 +29,28 @@ QPixmap loadPixmap(const QString& file, qreal ratio) {
 Picture::Picture(QPixmap normal, QPixmap doubleResolution)
     : normal_(std::move(normal)), double_(std::move(doubleResolution)) {}
 
+Picture::Picture(QPixmap normal, QString doubleResolutionFile)
+    : normal_(std::move(normal)), doubleFile_(std::move(doubleResolutionFile)) {}
+
+const QPixmap& Picture::Double() const {
+    if (!doubleFile_.isEmpty()) double_ = loadPixmap(std::exchange(doubleFile_, QString()), 2.0);
+    return double_;
+}
+
 QSize Picture::Size() const {
-    const QPixmap& p = normal_.isNull() ? double_ : normal_;
+    const QPixmap& p = normal_.isNull() ? Double() : normal_;
     return (p.deviceIndependentSize()).toSize();
 }
 
 const QPixmap& Picture::ForPixelRatio(qreal ratio) const {
-    if (ratio > 1.0 && !double_.isNull()) return double_;
-    return normal_.isNull() ? double_ : normal_;
+    if (ratio > 1.0 && !Double().isNull()) return double_;
+    return normal_.isNull() ? Double() : normal_;
 }
 
 QIcon Picture::ToIcon() const {
     QIcon icon;
     if (!normal_.isNull()) icon.addPixmap(normal_);
-    if (!double_.isNull()) icon.addPixmap(double_);
+    if (!Double().isNull()) icon.addPixmap(double_);
     return icon;
 }
 
@@ -50,10 +62,11 @@ QString ResourceFolder() {
 }
 
 PicturePtr OpenPictureFromApp(const QString& normalFile, const QString& doubleFile) {
-    QPixmap normal = loadPixmap(normalFile, 1.0);
-    QPixmap twice = loadPixmap(doubleFile, 2.0);
-    if (normal.isNull() && twice.isNull()) return nullptr;
-    return std::make_shared<const Picture>(std::move(normal), std::move(twice));
+    QPixmap normal = loadPixmap(inResourceFolder(normalFile), 1.0);
+    if (!normal.isNull()) return std::make_shared<const Picture>(std::move(normal), inResourceFolder(doubleFile));
+    QPixmap twice = loadPixmap(inResourceFolder(doubleFile), 2.0);
+    if (twice.isNull()) return nullptr;
+    return std::make_shared<const Picture>(QPixmap(), std::move(twice));
 }
 
 PicturePtr CachedPicture::Get() {

@@ -15,18 +15,25 @@ public:
     QString Text() const;
     void SetText(const QString& text);
 
+    // While on, a selection is only drawn while the field has the focus.
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool on);
+
 signals:
     void TextChange();
     void LostFocus();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ContentsChanged();
+    void KeepSelectionHidden();
 
     QString last_;
     bool setting_ = false;
+    bool hideSelection_ = false;
 };
 
 }  // namespace framework

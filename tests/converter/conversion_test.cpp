@@ -1,7 +1,11 @@
 #include "converter/Conversion.h"
 
+#include <QMap>
+#include <QRegularExpression>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include "support/QtPrint.h"
 
 namespace {
 
@@ -107,6 +111,11 @@ TEST(MakeMailLinks, WholeOutputs) {
          "<a href=" + addr + "?subject=&#65&#37&#50&#54&#66&#32&#37&#50&#51&#49&#32&#53&#37&#50&#53 title=>x</a>"},
         {"body attribute breakers", "ab@cdef", "x", "", "", "<\"'`>\t#", false, true,
          "<a href=" + addr + "?subject=&body=%3C%22%27%60%3E%09%23 title=>x</a>"},
+        // The address's URL delimiters as %3F %23 %25 %26, then encoded like every character.
+        {"address delimiters", "a?#%&@cdef", "x", "", "", "", false, false,
+         "<a href=&#97&#37&#51&#70&#37&#50&#51&#37&#50&#53&#37&#50&#54&#64&#99&#100&#101&#102 title=>x</a>"},
+        {"subject controls", "ab@cdef", "x", "", QString("A\tB") + QChar(0x7F), "", true, false,
+         "<a href=" + addr + "?subject=&#65&#37&#48&#57&#66&#37&#55&#70 title=>x</a>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,9 +191,12 @@ TEST(EncodeMailBody, EscapesBlanksLineEndsAndDelimiters) {
 namespace {
 
 // What a browser and a mail program make of the href: the unquoted attribute ends at ASCII
-// white space or ">", numeric references are decoded, then the mailto query is split and percent-decoded.
+// white space or ">", numeric references are decoded, the URL parser drops tabs and line ends
+// and trims C0 controls and blanks at both ends, then the mailto target is cut at "#", split into
+// address and header fields, and each is percent-decoded.
 struct ReceivedMail {
-    QString address, subject, body;
+    QString address;
+    QMap<QString, QString> fields;  // header name in lower case -> value
 };
 
 ReceivedMail Receive(const QString& anchor) {
@@ -206,15 +218,16 @@ ReceivedMail Receive(const QString& anchor) {
             href += raw[i++];
         }
     }
+    href.remove(QRegularExpression("[\t\n\r]"));
+    href.remove(QRegularExpression("^[\\x00-\\x20]+|[\\x00-\\x20]+$"));
 
     ReceivedMail mail;
     EXPECT_TRUE(href.startsWith("mailto:")) << href.toStdString();
     const QString target = href.mid(7).section('#', 0, 0);
     mail.address = QUrl::fromPercentEncoding(target.section('?', 0, 0).toUtf8());
     for (const QString& field : target.section('?', 1).split('&', Qt::SkipEmptyParts)) {
-        const QString value = QUrl::fromPercentEncoding(field.section('=', 1).toUtf8());
-        if (field.startsWith("subject=")) mail.subject = value;
-        if (field.startsWith("body=")) mail.body = value;
+        const QString name = QUrl::fromPercentEncoding(field.section('=', 0, 0).toUtf8()).toLower();
+        mail.fields[name] = QUrl::fromPercentEncoding(field.section('=', 1).toUtf8());
     }
     return mail;
 }
@@ -229,6 +242,7 @@ TEST(MakeMailLinks, MailProgramReceivesSubjectAndBodyWhole) {
         "a=b&c=d?e",
         "<tag> \"double\" 'single' `back`",
         "tab\there",
+        " \tframed\t ",
         U("Gr\xC3\xBC\xC3\x9F" "e \xC2\xA0") + kGrinning,
     };
     for (const QString& text : texts) {
@@ -237,7 +251,30 @@ TEST(MakeMailLinks, MailProgramReceivesSubjectAndBodyWhole) {
         ASSERT_TRUE(r.Passed);
         const ReceivedMail mail = Receive(r.EmailConverted);
         EXPECT_EQ(mail.address, "ab@cdef");
-        EXPECT_EQ(mail.subject, text);
-        EXPECT_EQ(mail.body, text + "\rline 2");
+        EXPECT_EQ(mail.fields, (QMap<QString, QString>{{"subject", text}, {"body", text + "\rline 2"}}));
+    }
+}
+
+TEST(MakeMailLinks, MailProgramReceivesTheTypedAddressAndNoOtherRecipient) {
+    const QString addresses[] = {
+        "a?b@cdef.com",          // would mail "a" and push the subject into the query
+        "a#b@cdef.com",          // would lose subject and body
+        "a%41b@cdef.com",        // would become "aAb"
+        "x?cc=other@z.example",  // would add a copy recipient
+        "a&to=c@cdef.com",
+        "a\tb@cdef.com",         // a URL parser drops the tab
+        "a b@cdef",
+        U("j\xC3\xBCrgen@m\xC3\xBCller.example"),
+    };
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        for (const bool options : {false, true}) {
+            const MailLinks r = MakeMailLinks(address, "x", "", "Hi", "Body", options, options);
+            ASSERT_TRUE(r.Passed);
+            const ReceivedMail mail = Receive(r.EmailConverted);
+            EXPECT_EQ(mail.address, address);
+            const QMap<QString, QString> fields{{"subject", "Hi"}, {"body", "Body"}};
+            EXPECT_EQ(mail.fields, options ? fields : decltype(fields)());
+        }
     }
 }

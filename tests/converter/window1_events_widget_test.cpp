@@ -166,6 +166,8 @@ TEST_F(Window1EventsTest, PreviewClickComposesTheMailtoURL) {
         // "&", "#" and "%" stay inside their values.
         {"ann@example.com", true, "x&Body=y #1 100%", true, "50% & #2\n%0D",
          "mailto:ann@example.com?Subject=x%26Body=y%20%231%20100%25&Body=50%25%20%26%20%232%0D%250D"},
+        // ... and in the address, with "?", so the mail goes to the typed address alone.
+        {"x?cc=other@z.example#%41&", true, "Hi", false, "", "mailto:x%3Fcc=other@z.example%23%2541%26?Subject=Hi"},
     };
     QTest::keyClicks(w->tfLinkText(), "Mail");
     for (const Case& c : cases) {

@@ -1,6 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHash>
+#include <QSet>
+#include <QActionEvent>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTest>
+
+#include <cmath>
 
 #include "app/gui/Images.h"
 #include "app/gui/MenuBar1.h"
@@ -12,14 +23,19 @@ namespace {
 
 class Window1Test : public ::testing::Test {
 protected:
-    void SetUp() override { w = Window1::Instance(); }
+    void SetUp() override {
+        desktop = QApplication::palette();
+        w = Window1::Instance();
+    }
     void TearDown() override {
         testsupport::DeleteOpenWindows();
+        QApplication::setPalette(desktop);
     }
     QRect placeOf(const QWidget* control) const {
         return QRect(control->mapTo(w->Content(), QPoint(0, 0)), control->size());
     }
     Window1* w = nullptr;
+    QPalette desktop;
 };
 
 QString captionOf(const QObject* control) {
@@ -128,6 +144,7 @@ TEST_F(Window1Test, WindowDesign) {
     EXPECT_EQ(w->InfoLine()->textFormat(), Qt::PlainText);
     EXPECT_EQ(w->LabelPreview()->textFormat(), Qt::PlainText);
     EXPECT_GT(w->tfEmail()->maxLength(), 1000000);
+    EXPECT_TRUE(w->TextAreaBody()->HideSelection());
 }
 
 TEST_F(Window1Test, TabVisitsTheFocusableControlsInOrderPassingDisabledOnes) {
@@ -151,6 +168,201 @@ TEST_F(Window1Test, TabVisitsTheFocusableControlsInOrderPassingDisabledOnes) {
     EXPECT_EQ(next(w->CheckBoxSubject()), w->tfSubject());
     EXPECT_EQ(next(w->CheckBoxBody()), w->TextAreaBody());
     EXPECT_EQ(next(w->TextAreaBody()), w->tfEmail());
+}
+
+// A light desktop (the test platform's own) and a dark one like qt6ct's "darker" scheme.
+QPalette lightPalette() { return QApplication::style()->standardPalette(); }
+
+QPalette darkPalette() {
+    QPalette dark(QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20));  // button, window
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Base, QColor(0x3D, 0x3D, 0x3D));
+        dark.setColor(group, QPalette::Text, QColor(0xFF, 0xFF, 0xFF));
+        dark.setColor(group, QPalette::WindowText, QColor(0xFF, 0xFF, 0xFF));
+    }
+    dark.setColor(QPalette::Disabled, QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
+
+// WCAG 2 contrast ratio of two opaque colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What the eye gets from a box of the screen that holds a text: the commonest colour is what lies
+// behind the text, and the pixel that stands out most from it is the text's own colour (the
+// softened edges of the glyphs only stand out less).
+struct Seen {
+    QColor background, text;
+};
+
+Seen seenIn(const QImage& shot, const QRect& box) {
+    QHash<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) ++counts[shot.pixel(x, y) | 0xFF000000];
+    Seen seen;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) most = it.value(), seen.background = QColor(it.key());
+    seen.text = seen.background;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (contrast(QColor(it.key()), seen.background) > contrast(seen.text, seen.background))
+            seen.text = QColor(it.key());
+    return seen;
+}
+
+// The test platform passes a new application palette on to windows opened after the change only.
+void openIn(Window1*& w, const QPalette& desktop) {
+    QApplication::setPalette(desktop);
+    w->close();
+    w = Window1::Instance();
+}
+
+TEST_F(Window1Test, EveryTextReadsWellInALightAndADarkDesktop) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark desktop" : "light desktop");
+        openIn(w, dark ? darkPalette() : lightPalette());
+        w->tfEmail()->setText("ann@example.com");
+        w->tfLinkText()->setText("Mail me");
+        w->CheckBoxSubject()->setChecked(true);
+        w->CheckBoxBody()->setChecked(true);
+        w->tfSubject()->setText("Hello");
+        w->TextAreaBody()->SetText("Body text");
+        w->InfoLine()->setText("Status text");
+        w->InfoLine()->setVisible(true);
+        const QImage shot = w->grab().toImage();
+
+        // Each text's box in the window: a field's inner part, without its frame.
+        auto boxOf = [this](QWidget* control, const QMargins& inset = {}) {
+            return QRect(control->mapTo(w, QPoint(0, 0)), control->size()) - inset;
+        };
+        const QMargins fieldInset(4, 4, 4, 4);
+        const QFontMetrics donate(w->CanvasSpenden()->font());
+        const int captionWidth = donate.horizontalAdvance("Donate");
+        const QRect caption((85 - captionWidth) / 2, 15 - donate.ascent(), captionWidth,
+                            donate.ascent() + donate.descent());
+        const struct {
+            const char* what;
+            QRect box;
+        } texts[] = {
+            {"StaticText1", boxOf(w->StaticText1())},
+            {"StaticText2", boxOf(w->StaticText2())},
+            {"StaticTextHelpTag", boxOf(w->StaticTextHelpTag())},
+            {"StaticText3", boxOf(w->StaticText3())},
+            {"StaticText4", boxOf(w->StaticText4())},
+            {"InfoLine", boxOf(w->InfoLine())},
+            {"LabelPreview", boxOf(w->LabelPreview())},
+            {"tfEmail", boxOf(w->tfEmail(), fieldInset)},
+            {"tfLinkText", boxOf(w->tfLinkText(), fieldInset)},
+            {"tfSubject", boxOf(w->tfSubject(), fieldInset)},
+            {"EmailConverted", boxOf(w->EmailConverted(), fieldInset)},
+            {"TextAreaBody", boxOf(w->TextAreaBody(), fieldInset)},
+            {"CanvasSpenden", caption.translated(w->CanvasSpenden()->mapTo(w, QPoint(0, 0)))},
+        };
+        for (const auto& t : texts) {
+            const Seen seen = seenIn(shot, t.box);
+            EXPECT_GE(contrast(seen.text, seen.background), 4.5)
+                << t.what << ": " << seen.text.name().toStdString() << " on " << seen.background.name().toStdString();
+        }
+    }
+}
+
+TEST_F(Window1Test, DisabledFieldsShowThePalettesDisabledColours) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark desktop" : "light desktop");
+        const QPalette desktop = dark ? darkPalette() : lightPalette();
+        openIn(w, desktop);
+        w->CheckBoxSubject()->setChecked(false);
+        ASSERT_FALSE(w->tfSubject()->isEnabled());
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+            EXPECT_EQ(w->tfSubject()->palette().color(QPalette::Disabled, role),
+                      desktop.color(QPalette::Disabled, role));
+        // Enabled, it shows the colours of an input again.
+        w->CheckBoxSubject()->setChecked(true);
+        EXPECT_EQ(w->tfSubject()->palette().color(QPalette::Text),
+                  dark ? desktop.color(QPalette::Active, QPalette::Text) : QColor(Qt::black));
+        EXPECT_EQ(w->tfSubject()->palette().color(QPalette::Base),
+                  dark ? desktop.color(QPalette::Active, QPalette::Base) : QColor(Qt::white));
+        w->CheckBoxSubject()->setChecked(false);
+    }
+}
+
+// Records every action that enters a menu bar or a menu while it is installed.
+class ActionsAdded : public QObject {
+public:
+    ActionsAdded() { qApp->installEventFilter(this); }
+    ~ActionsAdded() override { qApp->removeEventFilter(this); }
+
+    // The names of those that entered the bar or one of the menus it opens (Qt also keeps an
+    // overflow menu of its own for a narrow bar).
+    QStringList NamesIn(const QMenuBar* bar) const {
+        QSet<const QObject*> holders{bar};
+        QList<const QWidget*> open{bar};
+        while (!open.isEmpty())
+            for (const QAction* action : open.takeLast()->actions())
+                if (action->menu() && !holders.contains(action->menu()))
+                    holders.insert(action->menu()), open << action->menu();
+        QStringList names;
+        for (const auto& [holder, name] : added_)
+            if (holders.contains(holder)) names << name;
+        return names;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ActionAdded && (qobject_cast<QMenuBar*>(watched) || qobject_cast<QMenu*>(watched)))
+            added_.append({watched, static_cast<QActionEvent*>(event)->action()->objectName()});
+        return false;
+    }
+
+private:
+    QList<QPair<const QObject*, QString>> added_;
+};
+
+QStringList itemNames(const framework::MenuItem* menu) {
+    QStringList names;
+    for (int i = 0; i < menu->Count(); ++i) names << menu->Item(i)->Name() << itemNames(menu->Item(i));
+    return names;
+}
+
+QAction* shownAction(const QWidget* window, const QString& name) {
+    for (const QMenu* menu : window->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->objectName() == name) return action;
+    return nullptr;
+}
+
+TEST_F(Window1Test, OpeningBuildsTheMenuBarOnceAndLaterChangesShowInPlace) {
+    for (int opening = 0; opening < 2; ++opening) {
+        w->close();
+        ActionsAdded added;
+        w = Window1::Instance();
+        QCoreApplication::processEvents();  // a build left for the next turn would show here
+        const QStringList names = added.NamesIn(w->menuBar());
+        QStringList once = names;
+        EXPECT_EQ(once.removeDuplicates(), 0) << names.join(' ').toStdString();
+        for (const QString& name : itemNames(w->WindowMenuBar())) EXPECT_TRUE(once.contains(name)) << name.toStdString();
+
+        // The icon the opening gave an item is shown, and a later change shows at once.
+        QAction* update = shownAction(w, "MnuCheckForUpdate");
+        ASSERT_NE(update, nullptr);
+        EXPECT_FALSE(shownAction(w, "MnuShareTwitter")->icon().isNull());
+        const QString text = w->MnuCheckForUpdate()->Text();
+        w->MnuCheckForUpdate()->SetEnabled(false);
+        w->MnuCheckForUpdate()->SetText("Later");
+        EXPECT_FALSE(update->isEnabled());
+        EXPECT_EQ(update->text(), "Later");
+        w->MnuCheckForUpdate()->SetEnabled(true);
+        w->MnuCheckForUpdate()->SetText(text);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(added.NamesIn(w->menuBar()), names);
+    }
 }
 
 TEST_F(Window1Test, OneMainWindowUntilItCloses) {

@@ -159,4 +159,41 @@ TEST(MenuViewTest, ShowsTheModelWithShortcutsAndFollowsChanges) {
     delete w;
 }
 
+TEST(MenuViewTest, ItemChangesShowAtOnceAndAddedItemsAfterTheTurn) {
+    std::unique_ptr<framework::MenuBar> bar(sampleBar());
+    auto* w = new MenuWindow(bar.get());
+    w->Construct();
+    QAction* open = findAction(w, "FileOpen");
+    ASSERT_NE(open, nullptr);
+
+    framework::MenuItem* model = bar->Lookup("FileOpen");
+    model->SetText("Open file");
+    model->SetCommandKey("Ctrl+p");
+    model->SetEnabled(false);
+    model->SetVisible(false);
+    EXPECT_EQ(findAction(w, "FileOpen"), open);  // the same action, changed in place
+    EXPECT_EQ(open->text(), "Open file");
+    EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_FALSE(open->isEnabled());
+    EXPECT_FALSE(open->isVisible());
+
+    // Items added during one turn show together once it ends, in their places.
+    bar->Child("EditMenu")->AddMenu(item("EditCopy", "Copy"));
+    bar->Child("EditMenu")->AddMenu(item("EditPaste", "Paste"));
+    QCoreApplication::processEvents();
+    QStringList names;
+    for (QAction* a : w->menuBar()->actions()[1]->menu()->actions()) names << a->objectName();
+    EXPECT_EQ(names, QStringList({"EditSelectAll", "EditCopy", "EditPaste"}));
+
+    // Changes of kind: an item captioned "-" is a separator, a submenu without items an item.
+    bar->Lookup("EditCopy")->SetText("-");
+    bar->Lookup("Deep")->Close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(findAction(w, "EditCopy")->isSeparator());
+    ASSERT_NE(findAction(w, "Sub"), nullptr);
+    EXPECT_EQ(findAction(w, "Sub")->menu(), nullptr);
+    delete w;
+}
+
 }  // namespace

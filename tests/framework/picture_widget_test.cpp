@@ -39,6 +39,16 @@ TEST_F(PictureTest, LoadsBothResolutionsByPosition) {
     EXPECT_EQ(p->ForPixelRatio(2).deviceIndependentSize(), QSizeF(24, 24));
 }
 
+TEST_F(PictureTest, TheDoubleResolutionIsReadWhenFirstNeeded) {
+    writePng(file("pic.png"), 24);
+    framework::PicturePtr p = framework::OpenPictureFromApp("pic.png", "pic@2x.png");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->ForPixelRatio(1).width(), 24);
+    writePng(file("pic@2x.png"), 48);  // drawing at normal resolution has not looked for it
+    EXPECT_EQ(p->ForPixelRatio(2).width(), 48);
+    EXPECT_EQ(p->ToIcon().pixmap(QSize(24, 24), 2.0).width(), 48);
+}
+
 TEST_F(PictureTest, CachedAfterTheFirstLoadRetriedAfterAFailure) {
     framework::CachedPicture cached("icon");
     EXPECT_FALSE(cached.Get());
