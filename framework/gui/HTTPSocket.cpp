@@ -36,7 +36,7 @@ bool isStatusError(QNetworkReply::NetworkError e) {
 }  // namespace
 
 HTTPSocket::HTTPSocket(QObject* parent)
-    : QObject(parent), manager_(new QNetworkAccessManager(this)), timeoutMs_(defaultTimeoutMs()) {
+    : QObject(parent), timeoutMs_(defaultTimeoutMs()) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] { Fail(ErrorTimedOut); });
     // Like its timers, a window's socket falls silent the moment the window closes.
@@ -71,6 +71,9 @@ void HTTPSocket::Get(const QString& address) {
     // Qt follows only http and https targets (anything else ends in ErrorUnsupportedAddress)
     // and refuses https to http (ErrorRedirectRefused).
     request.setMaximumRedirectsAllowed(MaxRedirects);
+    // Made at the first request: the main window owns a socket from its opening on, and the
+    // network stack's set-up would otherwise lengthen every start-up.
+    if (!manager_) manager_ = new QNetworkAccessManager(this);
     QNetworkReply* reply = manager_->get(request);
     reply_ = reply;
 
