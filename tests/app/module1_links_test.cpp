@@ -66,6 +66,8 @@ const MailCase kMailCases[] = {
     {"Release: 1.8.0  64 Bit", "Platform: Debian GNU/Linux 12 (bookworm) 6.1  Build 0", "Model: Test\nMemory: 8 GB"},
     {"Release: 1.8.0    Builddate: 15.3.2021  22:11  2020r2.1", "Platform: A&B #2 50% 6.1  Build 0",
      "Vendor: Smith & Sons\n#1 board, 100% %41 cc=x@example.org&bcc=y@example.org"},
+    // The subject carries the version line too.
+    {"Release: 1.8.0 #2 & 100% %41 cc=x@example.org", "Platform: Debian 6.1  Build 0", "Model: Test"},
 };
 
 }  // namespace

@@ -57,6 +57,8 @@ TEST_F(Window1MenuTest, EachCommandOpensItsAddress) {
         {"QuenbylangGetSupport", true, Module1::SupportRequestURL},  // with the report just made
         {"QuenbylangGetSupport", true, Module1::SupportRequestURL},
         {"MnuMoreApps", false, [] { return QStringLiteral("https://apps.example/developer/pendrake/id1000000001"); }},
+        {"MnuRateOnAppStore", false,
+         [] { return QStringLiteral("http://apps.example/app/obrelix-studio/id1000000000?l=de&ls=1&mt=12"); }},
     };
     for (const Case& c : cases) {
         framework::ShowURLRecorder urls;
@@ -90,6 +92,11 @@ TEST_F(Window1MenuTest, AboutShowsTheOneAboutWindowWithoutMovingIt) {
     about->close();
     EXPECT_TRUE(w->HandleMenuCommand("MnuAbout"));  // removed from the menu, same command
     EXPECT_NE(wAbout::Find(), nullptr);
+
+    // The removed window item shows the main window again.
+    w->hide();
+    EXPECT_TRUE(w->HandleMenuCommand("MnuWindowTitel"));
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(Window1MenuTest, UnlistedAboutCommandCentresTheAboutWindowOverTheMainWindow) {
