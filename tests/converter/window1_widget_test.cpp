@@ -217,7 +217,7 @@ Seen seenIn(const QImage& shot, const QRect& box) {
     return seen;
 }
 
-// The test platform passes a new application palette on to windows opened after the change only.
+// A main window opened anew in that desktop palette.
 void openIn(Window1*& w, const QPalette& desktop) {
     QApplication::setPalette(desktop);
     w->close();
