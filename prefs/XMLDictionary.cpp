@@ -202,13 +202,14 @@ void StoreValue(const Variant& key, const Variant& value, const Variant& contain
 namespace {
 
 // Where the system has no unnamed temporary files, the atomic save names its temporary file
-// after the file with a dot and six characters: random letters, then the digits of the saving
-// process's id. One that is still there was left by a save that never finished. (A name such as
-// "Preferences.plist.backup", ending in a letter, is never one of them.)
+// after the file with a dot and six random letters of either case ("Preferences.plist.wHefOC").
+// One that is still there was left by a save that never finished. A name a person would give a
+// copy (with a digit, or a word in lower case, in capitals or capitalised, such as "backup") is
+// left alone, and with it the few leftovers that happen to look like one.
 void removeLeftoverTemporaries(const QString& path) {
     const QFileInfo info(path);
     QDir folder = info.dir();
-    static const QRegularExpression temporary(QStringLiteral("^\\.(?=.{6}$)[A-Za-z]*[0-9]+$"));
+    static const QRegularExpression temporary(QStringLiteral("^\\.(?=[A-Za-z]{6}$)(?=.*[a-z]).[A-Za-z]*[A-Z]"));
     const QString prefix = info.fileName();
     const QStringList names =
         folder.entryList({prefix + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);

@@ -217,7 +217,7 @@ Seen seenIn(const QImage& shot, const QRect& box) {
     return seen;
 }
 
-// The test platform passes a new application palette on to windows opened after the change only.
+// A main window opened anew in that desktop palette.
 void openIn(Window1*& w, const QPalette& desktop) {
     QApplication::setPalette(desktop);
     w->close();
@@ -225,9 +225,20 @@ void openIn(Window1*& w, const QPalette& desktop) {
 }
 
 TEST_F(Window1Test, EveryTextReadsWellInALightAndADarkDesktop) {
-    for (const bool dark : {false, true}) {
-        SCOPED_TRACE(dark ? "dark desktop" : "light desktop");
-        openIn(w, dark ? darkPalette() : lightPalette());
+    // Opened in each appearance, then switched while open (as the application forwards a switch),
+    // so no colour of the earlier appearance may linger.
+    const struct {
+        bool dark, switched;
+    } steps[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto [dark, switched] : steps) {
+        SCOPED_TRACE(std::string(dark ? "dark desktop" : "light desktop") + (switched ? ", switched while open" : ""));
+        if (switched) {
+            QApplication::setPalette(dark ? darkPalette() : lightPalette());
+            w->UpdateItems();
+            QCoreApplication::processEvents();  // the new palette reaches the open window's widgets
+        } else {
+            openIn(w, dark ? darkPalette() : lightPalette());
+        }
         w->tfEmail()->setText("ann@example.com");
         w->tfLinkText()->setText("Mail me");
         w->CheckBoxSubject()->setChecked(true);

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include "framework/Exceptions.h"
@@ -284,19 +286,32 @@ TEST(XMLDictionaryReader, RefusesNestingDeeperThanTheLimit) {
 TEST(XMLDictionaryFiles, SaveClearsLeftoversAndWritesInPlaceWhereTheFolderIsReadOnly) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Preferences.plist");
+    // Names a person gives a copy stay; so do other files' temporaries.
     const QStringList others{"Preferences.plist",        "Preferences.plist.unreadable", "Preferences.plist.bak",
-                             "Preferences.plist.backup", "Preferences.plist.12a456",     "Other.plist.Ab1234"};
-    for (const QString& name : others + QStringList{"Preferences.plist.Ab1234", "Preferences.plist.123456"}) {
+                             "Preferences.plist.backup", "Preferences.plist.Backup",     "Preferences.plist.BACKUP",
+                             "Preferences.plist.bak001", "Preferences.plist.201912",     "Other.plist.wHefOC"};
+    for (const QString& name : others + QStringList{"Preferences.plist.wHefOC"}) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // Temporaries named by Qt itself, as an atomic save names them where the system has no
+    // unnamed files; the few that happen to look like a word may stay.
+    QStringList leftovers;
+    for (int i = 0; i < 8; ++i) {
+        QTemporaryFile temporary(path + ".XXXXXX");
+        temporary.setAutoRemove(false);
+        ASSERT_TRUE(temporary.open());
+        leftovers << QFileInfo(temporary.fileName()).fileName();
     }
     const auto d = dictOf({{"a", "b"}});
     ASSERT_TRUE(XMLDictionary::SaveXML(d, framework::FolderItem(path), true, true));
     QStringList left = QDir(dir.path()).entryList(QDir::Files);
-    QStringList expected = others;
-    left.sort();
-    expected.sort();
-    EXPECT_EQ(left, expected);
+    for (const QString& name : others) EXPECT_TRUE(left.contains(name)) << name.toStdString();
+    EXPECT_FALSE(left.contains("Preferences.plist.wHefOC"));
+    QStringList stayed;
+    for (const QString& name : leftovers)
+        if (left.contains(name)) stayed << name;
+    EXPECT_LT(stayed.size(), leftovers.size()) << stayed.join(' ').toStdString();
 
     if (!testsupport::ObeyFilePermissions().Obeyed()) GTEST_SKIP() << "permissions do not hold for this process";
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
