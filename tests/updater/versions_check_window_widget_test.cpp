@@ -47,6 +47,7 @@ protected:
         framework::SetVersionData(v);
         framework::HTTPSocket::SetDefaultTimeoutMsForTesting(1000);
         ModuleUpdater::SetReleaseFileURLForTesting(server.Url(kPath));
+        ModuleUpdater::UpdateWindowShown = false;  // so each test sees its own window set it
     }
     void TearDown() override {
         framework::SetDarkModeForTesting(std::nullopt);
