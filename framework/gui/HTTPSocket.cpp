@@ -26,11 +26,12 @@ bool isWebScheme(const QUrl& url) {
     return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
 }
 
-// Qt reports an HTTP status it does not like (4xx, 5xx) as an error of these two ranges; the
-// answer itself arrived whole.
+// Qt reports an HTTP status it does not like (4xx, 5xx) as an error of these two ranges, or
+// as one of the two codes it gives 400, 418 and 407; the answer itself arrived whole.
 bool isStatusError(QNetworkReply::NetworkError e) {
     return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
-           (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+           (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError) ||
+           e == QNetworkReply::ProtocolInvalidOperationError || e == QNetworkReply::ProxyAuthenticationRequiredError;
 }
 
 }  // namespace

@@ -70,7 +70,6 @@ private:
     QByteArray body_;
     QString url_;
     int timeoutMs_;
-    int ownError_ = 0;  // a failure the socket itself decided on, reported when the reply ends
     quint64 serial_ = 0;
     bool stopped_ = false;
 };

@@ -71,7 +71,8 @@ TEST_F(HTTPSocketTest, EveryAnswerWithAStatusIsAPageWithItsWholeBody) {
         int status;
         QByteArray body;
     };
-    const Case cases[] = {{200, "<?xml version=\"1.0\"?><a/>"}, {404, "gone"}, {500, "server broke"}, {204, ""}};
+    const Case cases[] = {{200, "<?xml version=\"1.0\"?><a/>"}, {404, "gone"}, {500, "server broke"}, {204, ""},
+                          {400, "bad request"}, {401, "who"}, {403, "no"}, {407, "proxy"}, {418, "teapot"}, {503, "busy"}};
     for (const Case& c : cases) {
         server.Respond("/f", c.status, c.body);
         RecordingSocket socket;

@@ -6,6 +6,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/QtPrint.h"
 #include "updater/gui/VersionCheckSocket.h"
+#include "updater/gui/WindowOwnedVersionCheckSocket.h"
 
 namespace {
 
@@ -166,6 +167,22 @@ TEST_F(VersionCheckSocketTest, ANewCheckWhileTheXmlBoxIsOpenDropsTheStaleAnswer)
     framework::SetMessageBoxSink({});
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished[0][0].toInt(), 5);
+}
+
+TEST(WindowOwnedVersionCheckSocket, KeepsOnlyAWeakLinkToItsWindow) {
+    framework::Window owner(QStringLiteral("SocketOwner"));
+    WindowOwnedVersionCheckSocket socket(&owner);
+    EXPECT_EQ(socket.Window(), &owner);
+    socket._SetWindow(nullptr);
+    EXPECT_EQ(socket.Window(), nullptr);
+    {
+        framework::Window other(QStringLiteral("OtherOwner"));
+        socket._SetWindow(&other);
+        EXPECT_EQ(socket.Window(), &other);
+    }
+    EXPECT_EQ(socket.Window(), nullptr);  // gone, not dangling
+    socket._SetIndex(7);
+    EXPECT_EQ(socket._Index(), 7);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ protected:
         framework::SetVersionData(v);
         framework::HTTPSocket::SetDefaultTimeoutMsForTesting(1000);
         ModuleUpdater::SetReleaseFileURLForTesting(server.Url(kPath));
+        ModuleUpdater::UpdateWindowShown = false;  // so each test sees its own window set it
     }
     void TearDown() override {
         framework::SetDarkModeForTesting(std::nullopt);
@@ -294,13 +295,26 @@ TEST_F(VersionsCheckWindowTest, TheProductLinkOpensTheProductPage) {
 }
 
 TEST_F(VersionsCheckWindowTest, DarkAppearanceUsesThePaletteForBlack) {
-    framework::SetDarkModeForTesting(true);
+    // A dark desktop whose text colour differs from black, so a fixed black would show.
+    const QPalette desktop = QApplication::palette();
+    QPalette dark(QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20));  // button, window
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Base, QColor(0x3D, 0x3D, 0x3D));
+        dark.setColor(group, QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(group, QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    }
+    QApplication::setPalette(dark);
     server.Respond(kPath, 200, kSame);
     VersionsCheckWindow* w = OpenAndWait();
-    const QColor text = QApplication::palette().color(QPalette::WindowText);
-    EXPECT_EQ(textColour(w->NewVersionText()), text);
-    EXPECT_EQ(textColour(w->StaticText2()), text);
+    const QColor light(0xEE, 0xEE, 0xEE);
+    EXPECT_EQ(textColour(w->NewVersionText()), light);
+    EXPECT_EQ(textColour(w->StaticText2()), light);
     EXPECT_EQ(textColour(w->InfoText()), kRed);
+    // The notes field keeps the desktop's colours rather than black on white.
+    EXPECT_EQ(w->InformationField()->palette().color(QPalette::Base), QColor(0x3D, 0x3D, 0x3D));
+    EXPECT_EQ(w->InformationField()->palette().color(QPalette::Text), light);
+    delete w;
+    QApplication::setPalette(desktop);
 }
 
 TEST_F(VersionsCheckWindowTest, AWindowClosedDuringItsCheckNeverSeesTheAnswer) {
