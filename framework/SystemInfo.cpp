@@ -1,6 +1,5 @@
 #include "framework/SystemInfo.h"
 
-#include <QRegularExpression>
 #include <QSysInfo>
 
 namespace framework {
@@ -13,14 +12,19 @@ std::optional<SystemInfo>& fakeInfo() {
 }  // namespace
 
 std::array<int, 3> LeadingVersionNumbers(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("\\d+"));
+    // A plain scan for runs of the digits 0-9: the main window asks for this while it opens, and
+    // a regular expression costs a compile there for nothing.
     std::array<int, 3> numbers{0, 0, 0};
-    auto it = number.globalMatch(text);
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    qsizetype i = 0;
     for (int& n : numbers) {
-        if (!it.hasNext())
+        while (i < text.size() && !isDigit(text[i])) ++i;
+        if (i == text.size())
             break;
+        const qsizetype start = i;
+        while (i < text.size() && isDigit(text[i])) ++i;
         bool ok = false;
-        const int value = it.next().captured().toInt(&ok);
+        const int value = QStringView(text).sliced(start, i - start).toInt(&ok);
         n = ok ? value : 0;  // a run of digits too long for an int counts as missing
     }
     return numbers;
