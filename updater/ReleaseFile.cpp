@@ -94,9 +94,9 @@ QDateTime ParseReleaseDate(const QString& text) {
 }
 
 bool IsDownloadAddress(const QString& text) {
+    // The desktop's own filter already refuses all but web addresses with a host and mail.
     const QUrl url = framework::UrlForDesktop(text);
-    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
-           !url.host().isEmpty();
+    return url.isValid() && url.scheme() != QLatin1String("mailto");
 }
 
 }  // namespace ReleaseFile

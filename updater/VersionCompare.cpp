@@ -8,12 +8,6 @@ namespace {
 
 bool isAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-// Kind of a single code point.
-int kindOf(char32_t c) {
-    if (c == U'.') return KindDot;
-    return isAsciiDigit(c) ? KindNumber : KindLetters;
-}
-
 }  // namespace
 
 qint64 LeadingNumber(const QString& text) {
@@ -44,14 +38,15 @@ void splitVersion(const QString& version, QStringList& parts) {
     }
     auto text = [](uint c) { return QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1); };
     QString current = text(chars.front());
-    int currentKind = kindOf(chars.front());
+    int currentKind = getCharType(current);
     for (qsizetype i = 1; i < chars.size(); ++i) {
-        const int kind = kindOf(chars[i]);
+        const QString c = text(chars[i]);
+        const int kind = getCharType(c);
         if (kind != currentKind || currentKind == KindDot) {
             parts.append(current);
-            current = text(chars[i]);
+            current = c;
         } else {
-            current += text(chars[i]);
+            current += c;
         }
         currentKind = kind;
     }

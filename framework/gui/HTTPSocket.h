@@ -48,8 +48,6 @@ public:
     // it waited (for example behind a modal box).
     quint64 RequestSerial() const { return serial_; }
 
-    int TimeoutMs() const { return timeoutMs_; }
-    void SetTimeoutMs(int ms) { timeoutMs_ = ms; }
     // The time-out new sockets start with; tests shorten it.
     static void SetDefaultTimeoutMsForTesting(int ms);
 

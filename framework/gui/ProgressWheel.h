@@ -10,8 +10,6 @@ class ProgressWheel : public QWidget {
 public:
     explicit ProgressWheel(QWidget* parent = nullptr);
 
-    bool IsTurning() const { return timer_.isActive(); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
