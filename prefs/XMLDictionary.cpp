@@ -353,23 +353,6 @@ bool wellFormedText(const char* s, bool refs, std::string& out, bool& changed) {
     out.clear();
     const auto* p = reinterpret_cast<const unsigned char*>(s);
     const unsigned char* copied = p;  // start of the bytes not yet in out
-    auto appendUtf8 = [&out](char32_t c) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    };
     while (*p) {
         const unsigned char b = *p;
         if (b == '&' && refs) {
@@ -402,7 +385,7 @@ bool wellFormedText(const char* s, bool refs, std::string& out, bool& changed) {
             }
             if (!allowedInXml(c)) return false;
             out.append(reinterpret_cast<const char*>(copied), static_cast<size_t>(start - copied));
-            appendUtf8(c);
+            out += QString::fromUcs4(&c, 1).toStdString();
             p = copied = end + 1;
             changed = true;
             continue;
