@@ -296,32 +296,17 @@ QByteArray ExportXMLString(const DictionaryPtr& dict, bool plist, bool indent) {
         std::memcpy(to, from, size);
         to += size;
     };
+    // Runs without a mark are copied whole; memchr finds the next mark.
     const auto copyMarked = [&](size_t from, size_t end) {
         const char* p = text.data() + from;
         const char* const stop = text.data() + end;
-        const auto one = [&to, reference](char c) {
-            if (c == kCarriageReturnMark) {
-                std::memcpy(to, reference.data(), reference.size());
-                to += reference.size();
-            } else {
-                *to++ = c;
-            }
-        };
-        // Eight bytes at a time while they hold no mark: the text without carriage returns costs
-        // hardly more than a copy, and a text full of them still one step per byte.
-        constexpr quint64 ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-        for (; stop - p >= 8; p += 8) {
-            quint64 word;
-            std::memcpy(&word, p, 8);
-            const quint64 inverted = ~word;  // a mark byte becomes zero
-            if (((inverted - ones) & ~inverted & highs) == 0) {
-                std::memcpy(to, p, 8);
-                to += 8;
-            } else {
-                for (int k = 0; k < 8; ++k) one(p[k]);
-            }
+        while (p < stop) {
+            const auto* mark = static_cast<const char*>(std::memchr(p, kCarriageReturnMark, size_t(stop - p)));
+            copy(p, size_t((mark ? mark : stop) - p));
+            if (!mark) break;
+            copy(reference.data(), reference.size());
+            p = mark + 1;
         }
-        for (; p < stop; ++p) one(*p);
     };
     copyMarked(0, splice);
     if (lineEnd != std::string::npos) {
@@ -368,23 +353,6 @@ bool wellFormedText(const char* s, bool refs, std::string& out, bool& changed) {
     out.clear();
     const auto* p = reinterpret_cast<const unsigned char*>(s);
     const unsigned char* copied = p;  // start of the bytes not yet in out
-    auto appendUtf8 = [&out](char32_t c) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    };
     while (*p) {
         const unsigned char b = *p;
         if (b == '&' && refs) {
@@ -417,7 +385,7 @@ bool wellFormedText(const char* s, bool refs, std::string& out, bool& changed) {
             }
             if (!allowedInXml(c)) return false;
             out.append(reinterpret_cast<const char*>(copied), static_cast<size_t>(start - copied));
-            appendUtf8(c);
+            out += QString::fromUcs4(&c, 1).toStdString();
             p = copied = end + 1;
             changed = true;
             continue;

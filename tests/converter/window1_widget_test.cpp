@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-#include <QTest>
 
 #include <cmath>
 
