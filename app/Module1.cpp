@@ -7,6 +7,7 @@
 #include "framework/Screens.h"
 #include "framework/Shell.h"
 #include "framework/SystemInfo.h"
+#include "framework/Url.h"
 #include "prefs/SmartPreferences.h"
 
 namespace Module1 {
@@ -34,23 +35,14 @@ const QString kEmailAddressKey = QStringLiteral("EmailAddress");
 
 QString twoDigits(int n) { return (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n); }
 
-// One value of the mail's query. The desktop hand-off escapes what a URL cannot carry; these
-// three it would keep, and each would end or cut the value.
-QString queryValue(QString value) {
-    value.replace(QLatin1Char('%'), QLatin1String("%25"));
-    value.replace(QLatin1Char('&'), QLatin1String("%26"));
-    value.replace(QLatin1Char('#'), QLatin1String("%23"));
-    return value;
-}
-
 // The mail up to its body's platform line, which both mails share; the name is asked for
 // afresh at each of its places.
 QString mailHead(const QString& subjectLead, const QString& eol) {
     const QString subject = subjectLead + framework::ApplicationName() + " " + BuildString;
     const QString body = "Hello @Quenby," + eol + eol + "I use your application:" + eol + eol +
                          framework::ApplicationName() + eol + BuildString + eol + PlatformString + eol + eol;
-    return QStringLiteral("mailto:") + QLatin1String(Config::SupportEmail) + "?subject=" + queryValue(subject) +
-           "&body=" + queryValue(body);
+    return QStringLiteral("mailto:") + QLatin1String(Config::SupportEmail) +
+           "?subject=" + framework::EscapeQueryValue(subject) + "&body=" + framework::EscapeQueryValue(body);
 }
 
 QString withShortLink(QString pageTemplate) {
@@ -105,13 +97,14 @@ QString SupportRequestURL() {
     const QString eol = framework::EndOfLine();
     const QString rest = "I have this problem with " + framework::ApplicationName() + eol + eol +
                          "<Describe your problem here>" + eol + eol + eol + ReportString;
-    return mailHead(QStringLiteral("Error Report: "), eol) + queryValue(rest);
+    return mailHead(QStringLiteral("Error Report: "), eol) + framework::EscapeQueryValue(rest);
 }
 
 QString FeatureRequestURL() {
     const QString eol = framework::EndOfLine();
     return mailHead(QStringLiteral("Feature Request: "), eol) +
-           queryValue("I would like to have this new feature in " + framework::ApplicationName() + eol + eol);
+           framework::EscapeQueryValue("I would like to have this new feature in " + framework::ApplicationName() +
+                                       eol + eol);
 }
 
 QString ShareOnTwitterURL() {

@@ -28,6 +28,13 @@ QString EscapeForUrl(const QString& text) {
     return QString::fromLatin1(out);
 }
 
+QString EscapeQueryValue(QString value) {
+    value.replace(QLatin1Char('%'), QLatin1String("%25"));
+    value.replace(QLatin1Char('&'), QLatin1String("%26"));
+    value.replace(QLatin1Char('#'), QLatin1String("%23"));
+    return value;
+}
+
 QUrl UrlForDesktop(const QString& text) {
     const QUrl url = QUrl::fromEncoded(EscapeForUrl(text).toLatin1(), QUrl::TolerantMode);
     if (!url.isValid())

@@ -10,6 +10,10 @@ namespace framework {
 // already a valid URL comes back unchanged.
 QString EscapeForUrl(const QString& text);
 
+// A value of a mailto query: "%", "&" and "#" would end or cut it, so they travel escaped.
+// Everything else is left to EscapeForUrl.
+QString EscapeQueryValue(QString value);
+
 // The URL the desktop is given for `text`: the escaped text as an http or https address with a
 // host, or a mailto address. Anything else gives an empty (invalid) QUrl.
 QUrl UrlForDesktop(const QString& text);

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QPaintEvent>
 #include <QPainter>
 
 #include "about/gui/QrCode.h"

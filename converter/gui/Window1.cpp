@@ -13,6 +13,7 @@
 #include "app/gui/MenuBar1.h"
 #include "app/gui/Module1Gui.h"
 #include "converter/Conversion.h"
+#include "framework/Url.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/ControlStyle.h"
 #include "framework/gui/DarkMode.h"
@@ -47,17 +48,9 @@ void colourBody(TextArea* body, bool on) {
                                   true);
 }
 
-// A value of the mail's query: "%", "&" and "#" would end or cut it, so they travel escaped.
-QString escapeQueryValue(QString value) {
-    value.replace(QLatin1Char('%'), QLatin1String("%25"));
-    value.replace(QLatin1Char('&'), QLatin1String("%26"));
-    value.replace(QLatin1Char('#'), QLatin1String("%23"));
-    return value;
-}
-
 // The address of the mail: a "?" in it would start the query (and could add a recipient).
 QString escapeAddress(const QString& address) {
-    return escapeQueryValue(address).replace(QLatin1Char('?'), QLatin1String("%3F"));
+    return framework::EscapeQueryValue(address).replace(QLatin1Char('?'), QLatin1String("%3F"));
 }
 
 Label* makeLabel(const QString& text, const QFont& font) {
@@ -374,8 +367,9 @@ bool Window1::LabelPreview_MouseDown(int, int) {
     if (LabelPreview()->text().isEmpty()) return true;
 
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QString body = escapeQueryValue(TextAreaBody()->Text()).replace(lineEnd, QStringLiteral("%0D"));
-    const QString subject = escapeQueryValue(tfSubject()->text());
+    const QString body =
+        framework::EscapeQueryValue(TextAreaBody()->Text()).replace(lineEnd, QStringLiteral("%0D"));
+    const QString subject = framework::EscapeQueryValue(tfSubject()->text());
 
     QString url = QStringLiteral("mailto:") + escapeAddress(tfEmail()->text());
     const bool subjectOn = CheckBoxSubject()->isChecked();

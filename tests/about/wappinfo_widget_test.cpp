@@ -38,6 +38,7 @@ TEST_F(wAppInfoTest, OneWindowWithTheSentenceThatClosesOnAClick) {
 
     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_TRUE(text->textCursor().selectedText().isEmpty());
+    EXPECT_EQ(text->textCursor().position(), 0);
     EXPECT_EQ(wAppInfo::Find(), nullptr);
     EXPECT_FALSE(w->isVisible());
 
