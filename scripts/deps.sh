@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libpugixml-dev libqrencode-dev
+  qt6-base-dev libpugixml-dev libqrencode-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps netpbm zbar-tools
   python3 fonts-dejavu-core

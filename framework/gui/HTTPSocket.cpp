@@ -5,6 +5,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include "framework/gui/BodyDecoder.h"
 #include "framework/gui/Window.h"
 
 namespace framework {
@@ -16,6 +17,7 @@ static_assert(HTTPSocket::ErrorTooManyRedirects == QNetworkReply::TooManyRedirec
 static_assert(HTTPSocket::ErrorRedirectRefused == QNetworkReply::InsecureRedirectError);
 static_assert(HTTPSocket::ErrorBodyTooLarge == QNetworkReply::UnknownContentError);
 static_assert(HTTPSocket::ErrorUnsupportedAddress == QNetworkReply::ProtocolUnknownError);
+static_assert(HTTPSocket::ErrorBodyUndecodable == QNetworkReply::ProtocolFailure);
 
 int& defaultTimeoutMs() {
     static int ms = HTTPSocket::DefaultTimeoutMs;
@@ -27,8 +29,10 @@ bool isWebScheme(const QUrl& url) {
 }
 
 // Qt reports an HTTP status it does not like (4xx, 5xx) as an error of these two ranges, or
-// as one of the two codes it gives 400, 418 and 407; the answer itself arrived whole.
-bool isStatusError(QNetworkReply::NetworkError e) {
+// as one of the two codes it gives 400, 418 and 407; the answer itself arrived whole. Below 400
+// such a code never comes from the status.
+bool isStatusError(int status, QNetworkReply::NetworkError e) {
+    if (status < 400) return false;
     return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
            (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError) ||
            e == QNetworkReply::ProtocolInvalidOperationError || e == QNetworkReply::ProxyAuthenticationRequiredError;
@@ -72,6 +76,9 @@ void HTTPSocket::Get(const QString& address) {
     // Qt follows only http and https targets (anything else ends in ErrorUnsupportedAddress)
     // and refuses https to http (ErrorRedirectRefused).
     request.setMaximumRedirectsAllowed(MaxRedirects);
+    // Naming the encodings ourselves keeps Qt from decoding the body: its decoder passes a
+    // compressed stream that was cut short as a whole answer. BodyDecoder does it instead.
+    request.setRawHeader("Accept-Encoding", "gzip, deflate");
     // Made at the first request: the main window owns a socket from its opening on, and the
     // network stack's set-up would otherwise lengthen every start-up.
     if (!manager_) manager_ = new QNetworkAccessManager(this);
@@ -94,7 +101,8 @@ void HTTPSocket::Close() {
 
 void HTTPSocket::Abandon() {
     deadline_.stop();
-    body_.clear();
+    decoder_.reset();
+    encodedBytes_ = 0;
     if (QNetworkReply* reply = reply_) {
         reply_ = nullptr;
         disconnect(reply, nullptr, this, nullptr);
@@ -111,27 +119,40 @@ void HTTPSocket::Fail(int code) {
 
 void HTTPSocket::ReadBody() {
     if (!reply_) return;
-    body_ += reply_->readAll();
-    if (body_.size() > MaxBodyBytes) Fail(ErrorBodyTooLarge);
+    // Made at the first bytes: by then the headers are those of the final answer, not of a
+    // redirect on the way.
+    if (!decoder_) decoder_ = std::make_unique<BodyDecoder>(reply_->rawHeader("Content-Encoding"), MaxBodyBytes);
+    const QByteArray encoded = reply_->readAll();
+    encodedBytes_ += encoded.size();
+    BodyDecoder::State state = decoder_->Feed(encoded);
+    if (encodedBytes_ > MaxBodyBytes) state = BodyDecoder::State::TooLarge;
+    if (state == BodyDecoder::State::TooLarge) Fail(ErrorBodyTooLarge);
+    else if (state == BodyDecoder::State::Undecodable) Fail(ErrorBodyUndecodable);
 }
 
 void HTTPSocket::ReplyFinished() {
     if (!reply_) return;
     ReadBody();
     QNetworkReply* reply = reply_;
-    if (!reply) return;  // the body went over the cap
+    if (!reply) return;  // the body went over the cap or could not be decoded
 
     // Detach first: the handlers may start the next request or close the socket.
     reply_ = nullptr;
     deadline_.stop();
     disconnect(reply, nullptr, this, nullptr);
     reply->deleteLater();
-    const QByteArray body = std::exchange(body_, QByteArray());
+    const std::unique_ptr<BodyDecoder> decoder = std::move(decoder_);
+    encodedBytes_ = 0;
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
-    if (status.isValid() && (error == QNetworkReply::NoError || isStatusError(error))) {
-        Event_PageReceived(url_, status.toInt(), reply->rawHeaderPairs(), body);
+    if (status.isValid() && (error == QNetworkReply::NoError || isStatusError(status.toInt(), error))) {
+        // The status line alone does not make a page: the body must have arrived whole.
+        if (decoder && decoder->Finish() != BodyDecoder::State::Ok) {
+            Event_Error(ErrorBodyUndecodable);
+            return;
+        }
+        Event_PageReceived(url_, status.toInt(), reply->rawHeaderPairs(), decoder ? decoder->TakeBody() : QByteArray());
         return;
     }
     int code = error == QNetworkReply::NoError ? int(QNetworkReply::UnknownNetworkError) : int(error);

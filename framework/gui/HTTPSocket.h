@@ -6,17 +6,22 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace framework {
 
+class BodyDecoder;
+
 // An HTTP client for one request at a time. Get returns at once; the outcome arrives later
 // through the event loop as exactly one of two events:
 // - Event_PageReceived for every answer that carries an HTTP status, 404 and 500 included,
-//   with the status and the whole body;
+//   with the status and the whole (decoded) body;
 // - Event_Error for a failure without a status (refused or dropped connection, name not found,
-//   TLS failure, time-out, refused redirect, body over the cap, unsupported address), with a
+//   TLS failure, time-out, refused redirect, body over the cap, unsupported address) and for a
+//   body that was cut short or could not be decoded, whatever the status line said; with a
 //   non-zero code that is never 102.
 // Certificates are verified. At most five redirects are followed, never from https to http,
 // and only to http or https. A new Get or Close abandons the request under way without a
@@ -32,6 +37,7 @@ public:
     static constexpr int ErrorTooManyRedirects = 10;
     static constexpr int ErrorBodyTooLarge = 299;
     static constexpr int ErrorUnsupportedAddress = 301;  // not http or https, also as a redirect target
+    static constexpr int ErrorBodyUndecodable = 399;     // cut short or not in a readable encoding
 
     static constexpr int DefaultTimeoutMs = 30000;
     static constexpr qint64 MaxBodyBytes = 1024 * 1024;
@@ -65,7 +71,8 @@ private:
     QNetworkAccessManager* manager_ = nullptr;
     QNetworkReply* reply_ = nullptr;  // the request under way; detached before it is deleted
     QTimer deadline_;
-    QByteArray body_;
+    std::unique_ptr<BodyDecoder> decoder_;  // the answer's body so far, decoded
+    qint64 encodedBytes_ = 0;                // as it came over the wire
     QString url_;
     int timeoutMs_;
     quint64 serial_ = 0;

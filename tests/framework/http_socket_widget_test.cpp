@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -9,6 +10,8 @@
 #include "framework/gui/Window.h"
 #include "support/LocalHttpServer.h"
 #include "support/QtPrint.h"
+
+#include <zlib.h>
 
 namespace {
 
@@ -51,6 +54,33 @@ const char kTestKey[] =
     "fyYN5zNotPfkBlqLKvLilL9KgPgILI2c0TbPNy6V9LpcWXUAJ6wnQlXR\n"
     "-----END PRIVATE KEY-----\n";
 
+// text followed by `blanks` blanks, compressed as gzip (windowBits 31) or zlib (15).
+QByteArray compressed(const QByteArray& text, qint64 blanks = 0, int windowBits = 31) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out;
+    char buffer[1 << 16];
+    auto pump = [&](const QByteArray& in, int flush) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        z.avail_in = uInt(in.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, flush);
+            out.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+    };
+    pump(text, Z_NO_FLUSH);
+    const QByteArray run(1 << 16, ' ');
+    for (qint64 left = blanks; left > 0; left -= run.size()) pump(left < run.size() ? run.left(left) : run, Z_NO_FLUSH);
+    pump(QByteArray(), Z_FINISH);
+    deflateEnd(&z);
+    return out;
+}
+
+const QByteArray kRelease = "<?xml version=\"1.0\"?><products><productData pVersion=\"9.0\"/></products>";
+const QByteArray kGzip = "Content-Encoding: gzip\r\n";
+
 QSslConfiguration serverTls() {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(QSslCertificate(QByteArray(kTestCertificate)));
@@ -67,26 +97,42 @@ protected:
 };
 
 TEST_F(HTTPSocketTest, EveryAnswerWithAStatusIsAPageWithItsWholeBody) {
+    const QByteArray twoMembers = compressed("first ") + compressed("second");
     struct Case {
         int status;
-        QByteArray body;
+        QByteArray sent, headers, body;
     };
-    const Case cases[] = {{200, "<?xml version=\"1.0\"?><a/>"}, {404, "gone"}, {500, "server broke"}, {204, ""},
-                          {400, "bad request"}, {401, "who"}, {403, "no"}, {407, "proxy"}, {418, "teapot"}, {503, "busy"}};
+    const Case cases[] = {
+        {200, kRelease, "", kRelease}, {404, "gone", "", "gone"}, {500, "server broke", "", "server broke"},
+        {204, "", "", ""}, {400, "bad request", "", "bad request"}, {401, "who", "", "who"}, {403, "no", "", "no"},
+        {407, "proxy", "", "proxy"}, {418, "teapot", "", "teapot"}, {402, "pay", "", "pay"}, {503, "busy", "", "busy"},
+        {200, QByteArray(1048576, 'x'), "", QByteArray(1048576, 'x')},  // 1 MiB, the most there may be
+        {200, compressed(kRelease), kGzip, kRelease},
+        {200, compressed(kRelease, 0, 15), "Content-Encoding: deflate\r\n", kRelease},
+        {404, compressed("gone"), kGzip, "gone"},
+        {200, twoMembers, kGzip, "first second"},
+        {204, "", kGzip, ""},
+    };
     for (const Case& c : cases) {
-        server.Respond("/f", c.status, c.body);
+        const std::string name = std::to_string(c.status) + " " + c.headers.trimmed().toStdString();
+        server.Respond("/f", c.status, c.sent, c.headers);
         RecordingSocket socket;
         socket.Get(server.Url("/f"));
-        ASSERT_TRUE(RunUntil([&] { return socket.Events() > 0; })) << c.status;
-        ASSERT_EQ(socket.pages.size(), 1) << c.status;
-        EXPECT_TRUE(socket.errors.isEmpty()) << c.status;
-        EXPECT_EQ(socket.pages[0].status, c.status);
-        EXPECT_EQ(socket.pages[0].body, c.body);
+        ASSERT_TRUE(RunUntil([&] { return socket.Events() > 0; })) << name;
+        ASSERT_EQ(socket.pages.size(), 1) << name;
+        EXPECT_TRUE(socket.errors.isEmpty()) << name;
+        EXPECT_EQ(socket.pages[0].status, c.status) << name;
+        EXPECT_EQ(socket.pages[0].body, c.body) << name;
     }
 }
 
-TEST_F(HTTPSocketTest, FailuresWithoutAStatusAreErrorsWithANonZeroCodeNever102) {
-    QByteArray big(framework::HTTPSocket::MaxBodyBytes + 1, 'x');
+TEST_F(HTTPSocketTest, FailuresAndBodiesNotWholeAreErrorsWithANonZeroCodeNever102) {
+    const QByteArray big(1048577, 'x');  // 1 MiB and one byte
+    const QByteArray gzipped = compressed(kRelease);
+    QByteArray corrupt = gzipped;
+    corrupt[12] = char(corrupt[12] ^ 0x55);
+    corrupt[15] = char(corrupt[15] ^ 0x33);
+    const QByteArray bomb = compressed(kRelease, 200ll << 20);  // 200 MiB of blanks, ~200 KB sent
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -101,6 +147,28 @@ TEST_F(HTTPSocketTest, FailuresWithoutAStatusAreErrorsWithANonZeroCodeNever102) 
         {"body over the cap, unannounced",
          [&] { server.Raw("/f", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big); }, server.Url("/f"),
          framework::HTTPSocket::ErrorBodyTooLarge},
+        {"gzip bomb", [&] { server.Respond("/f", 200, bomb, kGzip); }, server.Url("/f"),
+         framework::HTTPSocket::ErrorBodyTooLarge},
+        {"corrupt gzip", [&] { server.Respond("/f", 200, corrupt, kGzip); }, server.Url("/f"),
+         framework::HTTPSocket::ErrorBodyUndecodable},
+        {"corrupt gzip under a 404", [&] { server.Respond("/f", 404, corrupt, kGzip); }, server.Url("/f"),
+         framework::HTTPSocket::ErrorBodyUndecodable},
+        {"gzip stream cut short", [&] { server.Respond("/f", 200, gzipped.left(gzipped.size() / 2), kGzip); },
+         server.Url("/f"), framework::HTTPSocket::ErrorBodyUndecodable},
+        {"gzip without its trailer", [&] { server.Respond("/f", 200, gzipped.chopped(8), kGzip); },
+         server.Url("/f"), framework::HTTPSocket::ErrorBodyUndecodable},
+        {"gzip body shorter than announced", [&] {
+             server.Raw("/f", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                                  QByteArray::number(gzipped.size() + 50) + "\r\nConnection: close\r\n\r\n" + gzipped);
+         }, server.Url("/f"), 0},
+        {"plain body shorter than announced", [&] {
+             server.Raw("/f", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nhalf of it");
+         }, server.Url("/f"), 0},
+        {"an encoding not asked for", [&] { server.Respond("/f", 200, gzipped, "Content-Encoding: br\r\n"); },
+         server.Url("/f"), framework::HTTPSocket::ErrorBodyUndecodable},
+        {"bytes after a zlib stream", [&] {
+             server.Respond("/f", 200, compressed(kRelease, 0, 15) + "tail", "Content-Encoding: deflate\r\n");
+         }, server.Url("/f"), framework::HTTPSocket::ErrorBodyUndecodable},
         {"redirect to another scheme", [&] { server.Redirect("/f", "ftp://127.0.0.1/x"); }, server.Url("/f"),
          framework::HTTPSocket::ErrorUnsupportedAddress},
         {"six redirects", [&] {
@@ -127,6 +195,22 @@ TEST_F(HTTPSocketTest, FailuresWithoutAStatusAreErrorsWithANonZeroCodeNever102) 
             EXPECT_EQ(socket.errors[0], c.expected) << c.name;
         }
     }
+}
+
+TEST_F(HTTPSocketTest, ABodyThatKeepsTricklingEndsInTheTimeOutAtTheTimeOut) {
+    // 40 bytes, one every 100 ms: whole only after 4 s, long past the 1 s time-out.
+    server.Trickle("/f", "HTTP/1.1 200 OK\r\nContent-Length: 40\r\nConnection: close\r\n\r\n",
+                   QByteArray(40, 'x'), 100);
+    RecordingSocket socket;
+    QElapsedTimer clock;
+    clock.start();
+    socket.Get(server.Url("/f"));
+    ASSERT_TRUE(RunUntil([&] { return socket.Events() > 0; }, 6000));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_TRUE(socket.pages.isEmpty());
+    EXPECT_EQ(socket.errors, QList<int>{framework::HTTPSocket::ErrorTimedOut});
+    EXPECT_GE(elapsed, 900);
+    EXPECT_LT(elapsed, 3000);  // the arriving bytes did not push the deadline on
 }
 
 TEST_F(HTTPSocketTest, FollowsUpToFiveRedirects) {

@@ -1,6 +1,7 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 inside the test process. Each path gets a canned
-// behaviour: a response, an at-once close, or silence until the test releases it.
+// behaviour: a response, an at-once close, silence until the test releases it, or an answer
+// that trickles out a byte at a time.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 class LocalHttpServer : public QObject {
 public:
@@ -48,10 +50,14 @@ public:
         Respond(path, 302, QByteArray(), "Location: " + location + "\r\n");
     }
     // Sent as it stands, then the connection closes.
-    void Raw(const QString& path, const QByteArray& bytes) { routes_[path] = {Route::Send, bytes}; }
-    void CloseAtOnce(const QString& path) { routes_[path] = {Route::Close, {}}; }
+    void Raw(const QString& path, const QByteArray& bytes) { routes_[path] = {Route::Send, bytes, {}, 0}; }
+    void CloseAtOnce(const QString& path) { routes_[path] = {Route::Close, {}, {}, 0}; }
+    // Sends head at once, then body one byte every intervalMs, then closes.
+    void Trickle(const QString& path, const QByteArray& head, const QByteArray& body, int intervalMs) {
+        routes_[path] = {Route::Trickle, head, body, intervalMs};
+    }
     // Holds the request until Release sends the given answer.
-    void Hold(const QString& path) { routes_[path] = {Route::Hold, {}}; }
+    void Hold(const QString& path) { routes_[path] = {Route::Hold, {}, {}, 0}; }
     void Release(const QByteArray& bytes) {
         for (const QPointer<QTcpSocket>& s : std::as_const(held_))
             if (s) Send(s, bytes);
@@ -63,9 +69,11 @@ public:
 
 private:
     struct Route {
-        enum Kind { Send, Close, Hold };
+        enum Kind { Send, Close, Hold, Trickle };
         Kind kind = Send;
         QByteArray bytes;
+        QByteArray trickled;
+        int intervalMs = 0;
     };
 
     void Read(QTcpSocket* s) {
@@ -84,6 +92,20 @@ private:
             s->deleteLater();
         } else if (it->kind == Route::Hold) {
             held_.append(s);
+        } else if (it->kind == Route::Trickle) {
+            s->write(it->bytes);
+            // Owned by the connection, so it stops when the client goes away.
+            auto* timer = new QTimer(s);
+            QObject::connect(timer, &QTimer::timeout, s, [s, timer, rest = it->trickled]() mutable {
+                if (rest.isEmpty()) {
+                    timer->stop();
+                    s->disconnectFromHost();
+                    return;
+                }
+                s->write(rest.left(1));
+                rest.remove(0, 1);
+            });
+            timer->start(it->intervalMs);
         } else {
             Send(s, it->bytes);
         }
