@@ -36,10 +36,7 @@ void wAppInfo::_CreateControls0() {
     framework::SetHelpTag(TextArea1(), ModuleLanguage::langClickToClose(QString()));
 
     area->setReadOnly(true);
-    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setTabChangesFocus(true);
+    area->SetHideSelection(true);
     area->setFont(framework::SystemFont());
     framework::SetTextColor(area, QColor(0x00, 0x00, 0x00));
     framework::SetBackgroundColor(area, QColor(0xE6, 0xE6, 0xE6));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 
 #include "about/gui/wAppInfo.h"
@@ -29,6 +30,8 @@ TEST_F(wAppInfoTest, OneWindowWithTheSentenceThatClosesOnAClick) {
               "spam scripts.");
     EXPECT_EQ(framework::HelpTag(text), "Click to close view");
     EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->verticalScrollBar()->isVisible());  // though the sentence fits
+    EXPECT_TRUE(text->HideSelection());
     EXPECT_EQ(text->geometry(), QRect(0, 0, 600, 250));
 
     // It follows the window down to the smallest size.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -146,6 +147,8 @@ TEST_F(VersionsCheckWindowTest, OpensWithItsControlsInPlaceAndStartsItsOwnCheck)
     EXPECT_EQ(w->PushButton1()->font().pointSizeF(), QApplication::font().pointSizeF());
     EXPECT_EQ(w->cvApp()->Backdrop(), Images::ObrelixIcon120());
     EXPECT_TRUE(w->InformationField()->isReadOnly());
+    EXPECT_TRUE(w->InformationField()->verticalScrollBar()->isVisible());  // also while empty
+    EXPECT_TRUE(w->InformationField()->HideSelection());
     EXPECT_TRUE(w->CheckButton()->isDefault());
     EXPECT_TRUE(ModuleUpdater::UpdateWindowShown);
     EXPECT_TRUE(RunUntil([&] { return server.Requests(kPath) == 1; }));

@@ -121,7 +121,7 @@ void VersionsCheckWindow::_CreateControls0() {
     auto* InformationField = new framework::TextArea;
     InformationField->setFont(framework::SystemFont(12));
     InformationField->setReadOnly(true);
-    InformationField->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    InformationField->SetHideSelection(true);
     if (!framework::IsDarkMode()) {
         framework::SetBackgroundColor(InformationField, QColor(0xFF, 0xFF, 0xFF));
         framework::SetTextColor(InformationField, QColor(0x00, 0x00, 0x00));
