@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace framework {
@@ -25,13 +26,26 @@ QString CutForTooltip(const QString& text) {
     return text;
 }
 
+// Rich text with the text escaped: Qt would otherwise guess markup from the text itself. Qt
+// wraps a rich-text tip into a narrow block, breaking even a short line in two, so lines short
+// enough to read at a glance are kept whole; longer ones wrap.
+QString TooltipHtml(const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const bool unbroken = std::all_of(lines.begin(), lines.end(), [](const QString& line) {
+        return line.toUcs4().size() <= kHelpTagUnbrokenCharacters;
+    });
+    if (!unbroken) return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+    QStringList escaped;
+    for (const QString& line : lines) escaped << line.toHtmlEscaped();
+    return QStringLiteral("<p style=\"white-space:pre\">") + escaped.join(QStringLiteral("<br>")) +
+           QStringLiteral("</p>");
+}
+
 }  // namespace
 
 void SetHelpTag(QWidget* control, const QString& text) {
     control->setProperty(kHelpTagProperty, text);
-    // Rich text with the text escaped: Qt would otherwise guess markup from the text itself.
-    control->setToolTip(text.isEmpty() ? QString()
-                                       : Qt::convertFromPlainText(CutForTooltip(text), Qt::WhiteSpaceNormal));
+    control->setToolTip(text.isEmpty() ? QString() : TooltipHtml(CutForTooltip(text)));
 }
 
 QString HelpTag(const QWidget* control) { return control->property(kHelpTagProperty).toString(); }

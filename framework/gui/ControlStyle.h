@@ -9,9 +9,11 @@ namespace framework {
 
 // Tooltips never render markup: whatever text arrives is shown as written. A long text is cut
 // with an ellipsis (at kHelpTagMaxCharacters characters or kHelpTagMaxLines lines), so the tip
-// stays smaller than the screen. HelpTag reads back the text as it was given.
+// stays smaller than the screen. Lines of up to kHelpTagUnbrokenCharacters characters show
+// unbroken, longer ones wrap. HelpTag reads back the text as it was given.
 inline constexpr int kHelpTagMaxCharacters = 150;
 inline constexpr int kHelpTagMaxLines = 5;
+inline constexpr int kHelpTagUnbrokenCharacters = 80;
 void SetHelpTag(QWidget* control, const QString& text);
 QString HelpTag(const QWidget* control);
 

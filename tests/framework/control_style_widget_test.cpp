@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QWidget>
 
 #include "framework/gui/ControlStyle.h"
@@ -41,6 +43,32 @@ TEST(HelpTagTest, LongTextsAreCutWithAnEllipsisAndReadBackWhole) {
         EXPECT_EQ(shownTooltip(control), c.shown) << c.what;
         EXPECT_EQ(framework::HelpTag(&control), c.text) << c.what;
     }
+}
+
+// The height of the tip as the desktop shows it.
+int shownTooltipHeight(const QString& text) {
+    QWidget control;
+    framework::SetHelpTag(&control, text);
+    QToolTip::showText(QPoint(100, 100), control.toolTip());
+    int height = -1;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) height = w->height();
+    QToolTip::hideText();
+    return height;
+}
+
+TEST(HelpTagTest, ShortLinesShowUnbrokenLongOnesWrap) {
+    const int oneLine = shownTooltipHeight("x");
+    const int threeLines = shownTooltipHeight("x\ny\nz");
+    ASSERT_GT(oneLine, 0);
+    ASSERT_GT(threeLines, oneLine);
+    EXPECT_EQ(shownTooltipHeight("Send mail to info@pendrake.example"), oneLine);
+    EXPECT_EQ(shownTooltipHeight("Open the maker's home page in your browser, <not> as markup & co"), oneLine);
+    EXPECT_EQ(shownTooltipHeight(QString(framework::kHelpTagUnbrokenCharacters / 2, 'w') + " " +
+                                 QString(framework::kHelpTagUnbrokenCharacters / 2 - 1, 'w')),
+              oneLine);
+    EXPECT_EQ(shownTooltipHeight("Error: Socket error 4\nsecond line of it\nand a third"), threeLines);
+    EXPECT_GT(shownTooltipHeight(QString("word ").repeated(framework::kHelpTagUnbrokenCharacters / 5 + 1)), oneLine);
 }
 
 TEST(ControlColoursTest, ADisabledControlKeepsThePalettesDisabledColoursUnlessAsked) {
