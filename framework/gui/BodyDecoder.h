@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 
 #include <memory>
+#include <utility>
 
 namespace framework {
 
