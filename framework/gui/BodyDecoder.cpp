@@ -42,23 +42,20 @@ BodyDecoder::BodyDecoder(QByteArrayView contentEncoding, qint64 maxBytes) : maxB
 BodyDecoder::~BodyDecoder() = default;
 
 BodyDecoder::State BodyDecoder::Feed(QByteArrayView encoded) {
-    if (state_ != State::Ok || encoded.isEmpty()) return state_;
-    fedAnything_ = true;
-    if (inflater_) {
-        state_ = Inflate(encoded);
-    } else if (body_.size() + encoded.size() > maxBytes_) {
+    if (state_ != State::Ok) return state_;
+    fedBytes_ += encoded.size();
+    if (fedBytes_ > maxBytes_)
         state_ = State::TooLarge;
-    } else {
+    else if (inflater_)
+        state_ = Inflate(encoded);
+    else
         body_.append(encoded);
-    }
-    if (state_ != State::Ok) body_.clear();
     return state_;
 }
 
 BodyDecoder::State BodyDecoder::Finish() {
     // An empty body has nothing to decode (a 204 may still name an encoding).
-    if (state_ == State::Ok && inflater_ && fedAnything_ && !inflater_->ended) state_ = State::Undecodable;
-    if (state_ != State::Ok) body_.clear();
+    if (state_ == State::Ok && inflater_ && fedBytes_ > 0 && !inflater_->ended) state_ = State::Undecodable;
     return state_;
 }
 

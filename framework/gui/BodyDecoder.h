@@ -10,8 +10,8 @@ namespace framework {
 // Undoes an HTTP body's Content-Encoding (none, gzip or deflate) as the bytes arrive, and knows
 // whether the encoded stream ended where it should. Qt's own decoding hands over a body whose
 // compressed stream was cut short as if it were whole, so the socket asks for the raw bytes and
-// decodes them here. The decoded body never grows past maxBytes: a small compressed file that
-// unpacks to a huge one is stopped there.
+// decodes them here. Neither the bytes fed nor the decoded body may pass maxBytes: a small
+// compressed file that unpacks to a huge one is stopped there.
 class BodyDecoder {
 public:
     enum class State { Ok, Undecodable, TooLarge };
@@ -34,8 +34,8 @@ private:
     std::unique_ptr<Inflater> inflater_;  // null for a body without encoding
     QByteArray body_;
     qint64 maxBytes_;
+    qint64 fedBytes_ = 0;
     State state_ = State::Ok;
-    bool fedAnything_ = false;
 };
 
 }  // namespace framework

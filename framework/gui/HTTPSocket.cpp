@@ -102,7 +102,6 @@ void HTTPSocket::Close() {
 void HTTPSocket::Abandon() {
     deadline_.stop();
     decoder_.reset();
-    encodedBytes_ = 0;
     if (QNetworkReply* reply = reply_) {
         reply_ = nullptr;
         disconnect(reply, nullptr, this, nullptr);
@@ -122,10 +121,7 @@ void HTTPSocket::ReadBody() {
     // Made at the first bytes: by then the headers are those of the final answer, not of a
     // redirect on the way.
     if (!decoder_) decoder_ = std::make_unique<BodyDecoder>(reply_->rawHeader("Content-Encoding"), MaxBodyBytes);
-    const QByteArray encoded = reply_->readAll();
-    encodedBytes_ += encoded.size();
-    BodyDecoder::State state = decoder_->Feed(encoded);
-    if (encodedBytes_ > MaxBodyBytes) state = BodyDecoder::State::TooLarge;
+    const BodyDecoder::State state = decoder_->Feed(reply_->readAll());
     if (state == BodyDecoder::State::TooLarge) Fail(ErrorBodyTooLarge);
     else if (state == BodyDecoder::State::Undecodable) Fail(ErrorBodyUndecodable);
 }
@@ -142,7 +138,6 @@ void HTTPSocket::ReplyFinished() {
     disconnect(reply, nullptr, this, nullptr);
     reply->deleteLater();
     const std::unique_ptr<BodyDecoder> decoder = std::move(decoder_);
-    encodedBytes_ = 0;
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();

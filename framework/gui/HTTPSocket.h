@@ -72,7 +72,6 @@ private:
     QNetworkReply* reply_ = nullptr;  // the request under way; detached before it is deleted
     QTimer deadline_;
     std::unique_ptr<BodyDecoder> decoder_;  // the answer's body so far, decoded
-    qint64 encodedBytes_ = 0;                // as it came over the wire
     QString url_;
     int timeoutMs_;
     quint64 serial_ = 0;
