@@ -84,8 +84,7 @@ void PrefsRead(SmartPreferences& prefs) {
 }
 
 QString BuildLine(qint64 flag, const framework::VersionData& version, const framework::Date& buildDate) {
-    QString line = ModuleLanguage::langVersion(QString()) + ": " + QString::number(version.majorVersion) + "." +
-                   QString::number(version.minorVersion) + "." + QString::number(version.bugVersion);
+    QString line = ModuleLanguage::langVersion(QString()) + ": " + version.ThreeNumbers();
     if (flag == 0)
         return line + "  64 Bit";
     return line + "    Builddate: " + QString::number(buildDate.Day()) + "." + QString::number(buildDate.Month()) +

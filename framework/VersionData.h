@@ -15,6 +15,9 @@ struct VersionData {
     QString longVersion;
     QString shortVersion;
     QString packageInfo;
+
+    // "major.minor.bug", the form the program shows and compares.
+    QString ThreeNumbers() const;
 };
 
 void SetVersionData(const VersionData& data);

@@ -17,9 +17,7 @@ QString& testURL() {
 }  // namespace
 
 void InitUpdateValues() {
-    const framework::VersionData& v = framework::GetVersionData();
-    CurAppVersion = QString::number(v.majorVersion) + "." + QString::number(v.minorVersion) + "." +
-                    QString::number(v.bugVersion);
+    CurAppVersion = framework::GetVersionData().ThreeNumbers();
     AppUpdateURL = testURL().isEmpty() ? QString::fromUtf8(Config::ReleaseFileURL) : testURL();
 }
 
