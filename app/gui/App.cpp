@@ -1,14 +1,11 @@
 #include "app/gui/App.h"
 
-#include <QApplication>
-
 #include "app/AppVersion.h"
 #include "app/Config.h"
 #include "app/ModuleLanguage.h"
 #include "app/gui/MainWindow.h"
 #include "app/gui/UpdateWindow.h"
 #include "framework/gui/ControlStyle.h"
-#include "framework/gui/DarkMode.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Window.h"
 #include "app/gui/MenuBar1.h"
@@ -34,8 +31,7 @@ App* App::Instance() { return static_cast<App*>(framework::Application::Instance
 App::~App() = default;
 
 void App::InitValues() {
-    CurAppVersion = QString::number(MajorVersion()) + "." + QString::number(MinorVersion()) + "." +
-                    QString::number(BugVersion());
+    CurAppVersion = framework::GetVersionData().ThreeNumbers();
     AppURLField = QString::fromLatin1(Config::HomePageURLSecure) + "/sw_version/" + ShortVersion() + ".plist";
 }
 
@@ -51,9 +47,7 @@ void App::ShowURLInfoIn() {
 void App::ShowURLInfoOut() {
     framework::Label* link = UpdateWindow::ProduktInfoText();
     link->SetUnderline(false);
-    // Black was only ever seen on a light background.
-    framework::SetTextColor(link, framework::IsDarkMode() ? QApplication::palette().color(QPalette::WindowText)
-                                                         : QColor(0x00, 0x00, 0x00));
+    framework::SetTextColor(link, framework::CaptionBlack());
     UpdateWindow::Instance()->setCursor(Qt::ArrowCursor);
 }
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "framework/gui/DarkMode.h"
+
 namespace framework {
 
 namespace {
@@ -83,6 +85,10 @@ void SetTextColor(QWidget* control, const QColor& color, bool alsoDisabled) {
 
 void SetBackgroundColor(QWidget* control, const QColor& color, bool alsoDisabled) {
     SetColor(control, {QPalette::Base}, color, alsoDisabled);
+}
+
+QColor CaptionBlack() {
+    return IsDarkMode() ? QApplication::palette().color(QPalette::WindowText) : QColor(0x00, 0x00, 0x00);
 }
 
 // A palette that sets no colour of its own: every role comes from the parent or the application.

@@ -29,6 +29,10 @@ QFont NamedFont(const QString& family, qreal pointSize);
 void SetTextColor(QWidget* control, const QColor& color, bool alsoDisabled = false);
 void SetBackgroundColor(QWidget* control, const QColor& color, bool alsoDisabled = false);
 
+// Black for a caption, as designed on a light background; the dark appearance takes the palette's
+// text colour instead, so the caption stays readable.
+QColor CaptionBlack();
+
 // Forgets the colours set on the control: it shows the palette's and follows the palette's changes.
 void UsePaletteColors(QWidget* control);
 

@@ -1,6 +1,6 @@
 #include "updater/gui/VersionsCheckWindow.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
@@ -23,17 +23,11 @@ namespace {
 
 const QColor kRed(0xFF, 0x00, 0x00);
 
-// Black captions were only ever seen on a light background; the dark appearance takes the
-// palette's text colour instead.
-QColor black() {
-    return framework::IsDarkMode() ? QApplication::palette().color(QPalette::WindowText) : QColor(0x00, 0x00, 0x00);
-}
-
 Label* makeLabel(const QString& text, qreal pointSize = 12) {
     auto* label = new Label;
     label->setText(text);
     label->setFont(framework::SystemFont(pointSize));
-    framework::SetTextColor(label, black());
+    framework::SetTextColor(label, framework::CaptionBlack());
     return label;
 }
 
@@ -108,7 +102,7 @@ void VersionsCheckWindow::_CreateControls0() {
     ProduktInfoText->setText(langVinfoProductInfo());
     ProduktInfoText->setFont(framework::SystemFont(12));
     ProduktInfoText->SetUnderline(true);
-    framework::SetTextColor(ProduktInfoText, black());
+    framework::SetTextColor(ProduktInfoText, framework::CaptionBlack());
     AddControl("ProduktInfoText", ProduktInfoText);
     Place(ProduktInfoText, Content(), {141, 109, 277, 20}, L | T, 3);
     ProduktInfoText->setVisible(false);
@@ -263,7 +257,7 @@ void VersionsCheckWindow::VersionSocket_Finished(int code) {
         InformationField()->viewport()->repaint();
         CheckButton()->setDefault(true);
         NewVersionText()->setText(release ? release->pVersion : QString());
-        framework::SetTextColor(NewVersionText(), black());
+        framework::SetTextColor(NewVersionText(), framework::CaptionBlack());
         NewVersionText()->setVisible(true);
         LabelReleased()->setVisible(true);
         ShowReleaseDate();
