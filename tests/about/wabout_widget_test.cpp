@@ -17,6 +17,7 @@
 #include "framework/gui/ControlStyle.h"
 #include "framework/gui/DarkMode.h"
 #include "framework/gui/ShowURL.h"
+#include "support/DeleteWindows.h"
 #include "support/QrScan.h"
 
 namespace {
@@ -48,7 +49,7 @@ protected:
         framework::SetDarkModeForTesting(std::nullopt);
         framework::SetSystemInfoForTesting(std::nullopt);
         framework::Shell::SetRunnerForTesting(previousShell_);
-        for (framework::Window* open : framework::Window::OpenWindows()) delete open;
+        testsupport::DeleteOpenWindows();
     }
     wAbout* reopen() {
         w->close();

@@ -6,6 +6,7 @@
 #include "about/gui/wAppInfo.h"
 #include "framework/gui/ControlStyle.h"
 #include "framework/gui/DarkMode.h"
+#include "support/DeleteWindows.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class wAppInfoTest : public ::testing::Test {
 protected:
     void TearDown() override {
         framework::SetDarkModeForTesting(std::nullopt);
-        for (framework::Window* open : framework::Window::OpenWindows()) delete open;
+        testsupport::DeleteOpenWindows();
     }
 };
 

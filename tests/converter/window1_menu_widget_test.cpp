@@ -9,6 +9,7 @@
 #include "framework/Shell.h"
 #include "framework/VersionData.h"
 #include "framework/gui/ShowURL.h"
+#include "support/DeleteWindows.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
     }
     void TearDown() override {
         framework::Shell::SetRunnerForTesting(previousShell_);
-        for (framework::Window* open : framework::Window::OpenWindows()) delete open;
+        testsupport::DeleteOpenWindows();
     }
 
     Window1* w = nullptr;

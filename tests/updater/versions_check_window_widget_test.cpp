@@ -16,6 +16,7 @@
 #include "framework/gui/DarkMode.h"
 #include "framework/gui/MessageBox.h"
 #include "framework/gui/ShowURL.h"
+#include "support/DeleteWindows.h"
 #include "support/LocalHttpServer.h"
 #include "support/QtPrint.h"
 #include "updater/ModuleUpdater.h"
@@ -52,7 +53,7 @@ protected:
     }
     void TearDown() override {
         framework::SetDarkModeForTesting(std::nullopt);
-        for (framework::Window* open : framework::Window::OpenWindows()) delete open;
+        testsupport::DeleteOpenWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ModuleUpdater::SetReleaseFileURLForTesting(QString());
         framework::HTTPSocket::SetDefaultTimeoutMsForTesting(0);
@@ -378,7 +379,7 @@ TEST_F(VersionsCheckWindowTest, TheApplicationObjectActsOnTheUpdateWindowsLink) 
     ASSERT_EQ(urls.urls.size(), 1);
     EXPECT_FALSE(urls.urls[0].isValid());
     EXPECT_EQ(VersionsCheckWindow::Find(), w);
-    for (framework::Window* open : framework::Window::OpenWindows()) delete open;
+    testsupport::DeleteOpenWindows();
 }
 
 }  // namespace
